@@ -1,0 +1,28 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace sq::test {
+
+TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other) {
+    Log::ClearCaptured();
+    engine_.scenes().AddScene("Test", [build](Scene& s) {
+        if (build) build(s);
+    });
+    engine_.scenes().AddScene("Other", [other](Scene& s) {
+        if (other) other(s);
+    });
+    engine_.Boot(0);
+}
+
+TestWorld::~TestWorld() = default;
+
+void TestWorld::Step(int frames, double seconds) {
+    for (int i = 0; i < frames; ++i) engine_.Frame(seconds);
+}
+
+void TestWorld::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / kFrame))); }
+
+}  // namespace sq::test
