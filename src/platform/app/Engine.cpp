@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -53,6 +54,7 @@ void Engine::Frame(double realSeconds) {
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4
     s.RunRoutinesAndInvokes();                     // 5
+    if (auto* anim = s.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
     s.RunLateUpdate();                             // 7
     if (renderHook_) renderHook_(s);               // 8
     s.EndOfFrame();                                // 9
