@@ -18,13 +18,9 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Links::SetHeadless(options.headless);
 }
 
-Engine::~Engine() {
-    scenes_.Unload();
-}
+Engine::~Engine() { scenes_.Unload(); }
 
-void Engine::Boot(int sceneIndex) {
-    scenes_.LoadNow(sceneIndex);
-}
+void Engine::Boot(int sceneIndex) { scenes_.LoadNow(sceneIndex); }
 
 void Engine::Boot(std::string_view sceneName) {
     int index = scenes_.IndexOf(sceneName);
