@@ -92,8 +92,8 @@ TEST_F(PrefsFile, WritesOnlyAfterARealChange) {
 }
 
 TEST_F(PrefsFile, EngineSavesAtTheEndOfTheFrame) {
+    test::TestWorld world;  // a world starts from an empty store, so the file is opened after it
     Prefs::Open(file);
-    test::TestWorld world;
     Prefs::SetInt("level", 6);
     EXPECT_FALSE(fs::exists(file));
     world.Step();
