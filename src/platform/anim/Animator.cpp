@@ -42,9 +42,7 @@ Animator::~Animator() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     parameters_.clear();
-    if (controller_)
-        for (const AnimatorParameter& p : controller_->parameters())
-            parameters_.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue);
+    GrowParameters();
     ResetPlayback();
     properties_.clear();
     if (!bound_ || !controller_) return;
@@ -70,8 +68,16 @@ void Animator::OnDisable() {
 
 // ---- parameters ----
 
+void Animator::GrowParameters() const {
+    if (!controller_) return;
+    const auto& all = controller_->parameters();
+    for (size_t k = parameters_.size(); k < all.size(); ++k)
+        parameters_.push_back(all[k].type == AnimatorParameterType::Bool && all[k].defaultValue);
+}
+
 int Animator::Parameter(std::string_view name, bool wantTrigger, bool anyKind) const {
     int i = controller_ ? controller_->FindParameter(name) : -1;
+    GrowParameters();
     if (i < 0) {
         Log::Error("'{}': the animator has no parameter '{}'", gameObject().name, name);
         return -1;
@@ -208,6 +214,7 @@ void Animator::Advance(float deltaTime) {
         return controller_ == keep && isActiveAndEnabled() && !gameObject().isDestroyed();
     };
 
+    Sync();
     RefreshBindings();
     TryTransitions(c);
     if (!stillOurs()) return;
@@ -315,6 +322,13 @@ void Animator::SendEvent(const AnimationEvent& e) {
     Log::Error("'{}': no behaviour takes animation event '{}'", gameObject().name, e.operation);
 }
 
+void Animator::Sync() {
+    GrowParameters();
+    if (bindings_.size() != controller_->posePaths().size() ||
+        properties_.size() != static_cast<size_t>(controller_->propertySlotCount()))
+        Rebind();
+}
+
 // ---- pose ----
 
 Transform* Animator::FindPath(const std::string& path) const {
@@ -338,6 +352,7 @@ void Animator::ResolveBinding(Binding& b) {
 
 void Animator::Rebind() {
     if (!controller_) return;
+    controller_->ReportUnfirable();
     std::vector<Binding> old = std::move(bindings_);
     bindings_.clear();
     for (const std::string& path : controller_->posePaths()) {

@@ -66,9 +66,6 @@ public:
     // before is kept.
     void Rebind();
 
-    // One frame of `deltaTime` scaled seconds; called by the AnimatorSystem.
-    void Advance(float deltaTime);
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -94,6 +91,12 @@ private:
         bool atStart = true;  // the next pass includes cues at its starting time
     };
 
+    friend class AnimatorSystem;
+    // One frame of `deltaTime` scaled seconds.
+    void Advance(float deltaTime);
+    // Catches up with parameters, states and paths added to the controller after this animator took it.
+    void Sync();
+    void GrowParameters() const;
     int Parameter(std::string_view name, bool wantTrigger, bool anyKind) const;
     Transform* FindPath(const std::string& path) const;
     void ResolveBinding(Binding& b);
@@ -111,7 +114,7 @@ private:
     void ApplyPose(const AnimatorController& c);
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<uint8_t> parameters_;
+    mutable std::vector<uint8_t> parameters_;  // grows when the controller does
     float speed_ = 1.f;
     std::vector<Binding> bindings_;
     std::vector<PropertyBinding> properties_;
@@ -126,7 +129,6 @@ private:
     std::vector<std::string> unheard_;  // events nobody took, reported once each
 
     AnimatorSystem* system_ = nullptr;
-    friend class AnimatorSystem;
     size_t systemSlot_ = 0;
 };
 

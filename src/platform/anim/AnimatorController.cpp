@@ -105,6 +105,18 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string_view t
     return transitions_.emplace_back(*this, AnimatorTransition::kAnyState, t);
 }
 
+void AnimatorController::ReportUnfirable() const {
+    for (; reportedUpTo_ < transitions_.size(); ++reportedUpTo_) {
+        const AnimatorTransition& t = transitions_[reportedUpTo_];
+        if (!t.valid || t.firable()) continue;
+        std::string from = t.from < 0 ? "any state" : states_[static_cast<size_t>(t.from)].name;
+        Log::Error(
+            "controller '{}': transition '{}' → '{}' has neither a condition nor an exit time; it never "
+            "fires",
+            name_, from, states_[static_cast<size_t>(t.to)].name);
+    }
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters_.size(); ++i)
         if (parameters_[i].name == name) return static_cast<int>(i);

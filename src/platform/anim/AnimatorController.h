@@ -68,6 +68,10 @@ public:
     uint8_t channels(size_t posePath) const { return channels_[posePath]; }
     int propertySlotCount() const { return propertySlots_; }
 
+    // Logs, once, each transition with neither a condition nor an exit time: it would fire every frame, so it
+    // never does.
+    void ReportUnfirable() const;
+
 private:
     bool AddParameter(std::string name, AnimatorParameterType type, bool defaultValue);
     int PosePath(const std::string& path);
@@ -82,6 +86,7 @@ private:
     std::vector<std::string> posePaths_;
     std::vector<uint8_t> channels_;
     int propertySlots_ = 0;
+    mutable size_t reportedUpTo_ = 0;  // transitions already looked at by ReportUnfirable
 };
 
 }  // namespace sq

@@ -43,7 +43,7 @@ public:
         return *this;
     }
 
-    // Neither conditions nor an exit time: it would fire every frame, so it never does.
+    // With neither conditions nor an exit time it would fire every frame, so it never does.
     bool firable() const { return valid && (!conditions.empty() || exitTime >= 0.f); }
 
     int from;

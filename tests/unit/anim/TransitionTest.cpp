@@ -151,5 +151,22 @@ TEST_F(Transitions, AGraphNamingWhatItLacksIsReportedWhenBuilt) {
     EXPECT_TRUE(anim->IsInState("Idle"));
 }
 
+TEST_F(Transitions, AControllerThatGrowsAfterAnAnimatorTookItIsCaughtUpWith) {
+    ctl->AddState("Idle", HoldClip("Idle", 0));
+    MakeRig();
+    w.Step();
+    ctl->AddBool("late", true);
+    ctl->AddTrigger("go");
+    auto wave = std::make_shared<AnimationClip>("Wave", 1.f);
+    wave->Track("Body").Position(0, {0, 3, 0});
+    ctl->AddState("Wave", wave);
+    ctl->AddTransition("Idle", "Wave").When("go").When("late");
+    EXPECT_TRUE(anim->GetBool("late"));
+    anim->SetTrigger("go");
+    w.Step(2);
+    EXPECT_TRUE(anim->IsInState("Wave"));
+    EXPECT_FLOAT_EQ(rig->transform().Find("Body")->localPosition().y, 3.f);
+}
+
 }  // namespace
 }  // namespace sq::test
