@@ -112,6 +112,33 @@ TEST_F(Events, AnEventThatChangesTheStateEndsThePass) {
     EXPECT_FLOAT_EQ(ArmY(), 3.f);
 }
 
+TEST_F(Events, HandlersMayHideTheirRigOrSpawnAnotherMidFrame) {
+    auto clip = HoldClip("Swing", 1, 0, 0.5f, true);
+    clip->Event(0.1f, "A").Event(0.2f, "B");
+    ctl->AddState("Swing", clip);
+    MakeRig();
+    GameObject& other = w.Create("Other");
+    Recorder& otherEars = other.AddComponent<Recorder>();
+    other.AddComponent<Animator>(ctl);
+    GameObject* spawned = nullptr;
+    rec->onHeard = [&](const std::string& what) {
+        if (what == "A") rig->SetActive(false);  // B of the same pass must not follow
+    };
+    otherEars.onHeard = [&](const std::string& what) {
+        if (what != "A" || spawned) return;
+        spawned = &w.scene().Instantiate(other);
+        spawned->GetComponent<Recorder>()->heard.clear();  // a copy starts with what its original had heard
+    };
+    w.Step(1, 1.0 / 3);
+    EXPECT_EQ(rec->heard, (Strings{"A"}));
+    EXPECT_EQ(otherEars.heard, (Strings{"A", "B"}));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_TRUE(spawned->GetComponent<Recorder>()->heard.empty());  // it joins from the next frame
+    w.Step(9);
+    EXPECT_EQ(spawned->GetComponent<Recorder>()->heard, (Strings{"A"}));
+    EXPECT_EQ(rec->heard, (Strings{"A"}));
+}
+
 TEST_F(Events, AnEventNobodyTakesIsReportedOnce) {
     auto clip = HoldClip("Walk", 0, 0, 0.5f, true);
     clip->Event(0.1f, "Footstep");
