@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -13,6 +14,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Application::Reset();
     Input::Reset();
     Random::InitState(options.seed);
+    AudioSystem::Open(options.headless);
 }
 
 Engine::~Engine() { scenes_.Unload(); }
@@ -57,6 +59,7 @@ void Engine::Frame(double realSeconds) {
     if (renderHook_) renderHook_(s);               // 8
     s.EndOfFrame();                                // 9
     scenes_.AdvanceLoads();
+    AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
 }
 
 }  // namespace sq

@@ -1,0 +1,177 @@
+#include "platform/audio/ClipSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sq {
+
+namespace {
+
+constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+
+// The step of a naive saw or square, smoothed over one sample on each side, so high notes do not alias into
+// a buzz.
+float PolyBlep(float t, float dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.f;
+    }
+    if (t > 1.f - dt) {
+        t = (t - 1.f) / dt;
+        return t * t + t + t + 1.f;
+    }
+    return 0.f;
+}
+
+}  // namespace
+
+ClipSynth::ClipSynth(int sampleRate, uint32_t seed)
+    : rate_(sampleRate > 0 ? sampleRate : AudioClip::kDefaultRate) {
+    noise_ = seed ? seed : 1u;
+}
+
+int ClipSynth::SamplesFor(float seconds) const {
+    if (!(seconds > 0.f)) return 0;
+    return static_cast<int>(std::lround(static_cast<double>(seconds) * rate_));
+}
+
+float ClipSynth::NextNoise() {
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) * (2.f / 4294967295.f) - 1.f;
+}
+
+Samples ClipSynth::Render(const Note& n) {
+    const float gate = std::max(n.seconds, 0.f);
+    const Envelope& e = n.envelope;
+    const float release = std::max(e.release, 0.f);
+    Samples out(static_cast<size_t>(SamplesFor(gate + release)), 0.f);
+    if (out.empty()) return out;
+
+    // Everything runs as per-sample products (no exp or pow in the loop): a minute of music is made at
+    // start-up.
+    const float rate = static_cast<float>(rate_);
+    const float startHz = std::max(n.hz, 0.f);
+    const float endHz = n.endHz > 0.f && startHz > 0.f ? n.endHz : startHz;
+    // Exponential slide: equal musical steps per second, as a falling drum or a rising whoosh sounds.
+    const float slide = std::pow(endHz / std::max(startHz, 1e-6f), 1.f / static_cast<float>(out.size()));
+    const size_t attackEnd = static_cast<size_t>(std::max(e.attack, 0.f) * rate);
+    const size_t gateEnd = std::min(out.size(), static_cast<size_t>(SamplesFor(gate)));
+    const float decayStep = std::exp(-5.f / (std::max(e.decay, 1e-4f) * rate));
+    const size_t releaseLen = out.size() - gateEnd;
+    const float releaseStep = releaseLen ? std::exp(-4.f / static_cast<float>(releaseLen)) : 1.f;
+    const float duty = std::clamp(n.duty, 0.05f, 0.95f);
+
+    float hz = startHz;
+    float phase = 0.f;
+    float decay = 1.f;  // falls from 1 towards 0 after the attack
+    float level = 0.f;  // the envelope's last value before the release
+    float releaseExp = 1.f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float env;
+        if (i < gateEnd) {
+            if (i < attackEnd) {
+                env = static_cast<float>(i) / static_cast<float>(attackEnd);
+            } else {
+                env = e.sustain + (1.f - e.sustain) * decay;
+                decay *= decayStep;
+            }
+            level = env;
+        } else {
+            const float x = static_cast<float>(i - gateEnd) / static_cast<float>(releaseLen);
+            env = level * releaseExp * (1.f - x);
+            releaseExp *= releaseStep;
+        }
+
+        const float dt = std::min(hz / rate, 0.5f);
+        float v = 0.f;
+        switch (n.wave) {
+            case Wave::Sine:
+                v = std::sin(kTwoPi * phase);
+                break;
+            case Wave::Triangle:
+                v = 4.f * std::abs(phase - 0.5f) - 1.f;
+                break;
+            case Wave::Saw:
+                v = 2.f * phase - 1.f - PolyBlep(phase, dt);
+                break;
+            case Wave::Square: {
+                float shifted = phase + 1.f - duty;
+                shifted -= std::floor(shifted);
+                v = (phase < duty ? 1.f : -1.f) + PolyBlep(phase, dt) - PolyBlep(shifted, dt);
+                break;
+            }
+            case Wave::Noise:
+                v = NextNoise();
+                break;
+        }
+        out[i] = v * n.gain * env;
+        phase += dt;
+        phase -= std::floor(phase);
+        hz *= slide;
+    }
+    return out;
+}
+
+void ClipSynth::LowPass(Samples& s, float cutoffHz) const {
+    if (!(cutoffHz > 0.f)) return;
+    const float a = 1.f - std::exp(-kTwoPi * cutoffHz / static_cast<float>(rate_));
+    float y = 0.f;
+    for (float& x : s) {
+        y += a * (x - y);
+        x = y;
+    }
+}
+
+void ClipSynth::HighPass(Samples& s, float cutoffHz) const {
+    if (!(cutoffHz > 0.f)) return;
+    const float a = 1.f - std::exp(-kTwoPi * cutoffHz / static_cast<float>(rate_));
+    float low = 0.f;
+    for (float& x : s) {
+        low += a * (x - low);
+        x -= low;
+    }
+}
+
+void ClipSynth::MixInto(Samples& dst, const Samples& src, float atSeconds, float gain, bool wrap) const {
+    if (src.empty()) return;
+    size_t at = static_cast<size_t>(SamplesFor(atSeconds));
+    if (wrap) {
+        if (dst.empty()) return;
+        at %= dst.size();
+        for (size_t i = 0; i < src.size(); ++i) dst[(at + i) % dst.size()] += src[i] * gain;
+        return;
+    }
+    if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.f);
+    for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;
+}
+
+Samples ClipSynth::Concat(std::initializer_list<const Samples*> parts) {
+    Samples out;
+    size_t n = 0;
+    for (const Samples* p : parts) n += p->size();
+    out.reserve(n);
+    for (const Samples* p : parts) out.insert(out.end(), p->begin(), p->end());
+    return out;
+}
+
+float ClipSynth::Peak(const Samples& s) {
+    float peak = 0.f;
+    for (float x : s) peak = std::max(peak, std::abs(x));
+    return peak;
+}
+
+void ClipSynth::Normalize(Samples& s, float peak) {
+    const float current = Peak(s);
+    if (current <= 1e-9f) return;
+    const float k = peak / current;
+    for (float& x : s) x *= k;
+}
+
+float ClipSynth::NoteHz(float semitonesFromA4) {
+    return 440.f * std::exp2(semitonesFromA4 / 12.f);
+}
+
+}  // namespace sq
