@@ -16,32 +16,31 @@ using Recipe = Samples (*)(ClipSynth&);
 struct Entry {
     const char* name;
     Recipe recipe;
-    bool music;
 };
 
 constexpr Entry kRecipes[] = {
-    {"GameplayMusic", &MusicLoops::Gameplay, true},
-    {"MenuMusic", &MusicLoops::Menu, true},
-    {"ClockTicking", &EffectSounds::ClockTicking, false},
-    {"HeartBeat", &EffectSounds::HeartBeat, false},
-    {"CountdownBeep", &EffectSounds::CountdownBeep, false},
-    {"Victory", &EffectSounds::Victory, false},
-    {"Failure", &EffectSounds::Failure, false},
-    {"TimesUp", &EffectSounds::TimesUp, false},
-    {"Reward", &EffectSounds::Reward, false},
-    {"PowerUp", &EffectSounds::PowerUp, false},
-    {"Fountain", &EffectSounds::Fountain, false},
-    {"Punch", &EffectSounds::Punch, false},
-    {"Kick", &EffectSounds::Kick, false},
-    {"PlayerHit", &EffectSounds::PlayerHit, false},
-    {"EnemyHit", &EffectSounds::EnemyHit, false},
-    {"BloodSplat", &EffectSounds::BloodSplat, false},
-    {"Death", &EffectSounds::Death, false},
-    {"SpecialAttack", &EffectSounds::SpecialAttack, false},
-    {"CarLift", &EffectSounds::CarLift, false},
-    {"CarCrash", &EffectSounds::CarCrash, false},
-    {"CarExplosion", &EffectSounds::CarExplosion, false},
-    {"ButtonClick", &EffectSounds::ButtonClick, false},
+    {"GameplayMusic", &MusicLoops::Gameplay},
+    {"MenuMusic", &MusicLoops::Menu},
+    {"ClockTicking", &EffectSounds::ClockTicking},
+    {"HeartBeat", &EffectSounds::HeartBeat},
+    {"CountdownBeep", &EffectSounds::CountdownBeep},
+    {"Victory", &EffectSounds::Victory},
+    {"Failure", &EffectSounds::Failure},
+    {"TimesUp", &EffectSounds::TimesUp},
+    {"Reward", &EffectSounds::Reward},
+    {"PowerUp", &EffectSounds::PowerUp},
+    {"Fountain", &EffectSounds::Fountain},
+    {"Punch", &EffectSounds::Punch},
+    {"Kick", &EffectSounds::Kick},
+    {"PlayerHit", &EffectSounds::PlayerHit},
+    {"EnemyHit", &EffectSounds::EnemyHit},
+    {"BloodSplat", &EffectSounds::BloodSplat},
+    {"Death", &EffectSounds::Death},
+    {"SpecialAttack", &EffectSounds::SpecialAttack},
+    {"CarLift", &EffectSounds::CarLift},
+    {"CarCrash", &EffectSounds::CarCrash},
+    {"CarExplosion", &EffectSounds::CarExplosion},
+    {"ButtonClick", &EffectSounds::ButtonClick},
 };
 
 const Entry* FindRecipe(std::string_view name) {
@@ -93,8 +92,7 @@ bool ClipLibrary::Has(std::string_view name) {
 }
 
 void ClipLibrary::Preload() {
-    for (const Entry& e : kRecipes)
-        if (!e.music) Get(e.name);
+    for (const Entry& e : kRecipes) Get(e.name);
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Synthesise(std::string_view name) {

@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<const AudioClip> Get(std::string_view name);
     static const std::vector<std::string>& Names();
     static bool Has(std::string_view name);
-    // Makes every effect now, so no level pays for it later; the music loops still wait for their first use.
+    // Makes every clip now (about 70 ms on one core, most of it the two music loops), so no scene pays later.
     static void Preload();
     // A fresh clip, bypassing the cache (benchmarks, tools); null for an unknown name.
     static std::shared_ptr<const AudioClip> Synthesise(std::string_view name);

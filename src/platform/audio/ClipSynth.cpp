@@ -50,67 +50,66 @@ Samples ClipSynth::Render(const Note& n) {
     Samples out(static_cast<size_t>(SamplesFor(gate + release)), 0.f);
     if (out.empty()) return out;
 
-    // Everything runs as per-sample products (no exp or pow in the loop): a minute of music is made at
+    // Everything runs as per-sample products (no exp or pow in the loops): a minute of music is made at
     // start-up.
     const float rate = static_cast<float>(rate_);
-    const float startHz = std::max(n.hz, 0.f);
-    const float endHz = n.endHz > 0.f && startHz > 0.f ? n.endHz : startHz;
-    // Exponential slide: equal musical steps per second, as a falling drum or a rising whoosh sounds.
-    const float slide = std::pow(endHz / std::max(startHz, 1e-6f), 1.f / static_cast<float>(out.size()));
-    const size_t attackEnd = static_cast<size_t>(std::max(e.attack, 0.f) * rate);
+    const size_t attackEnd = std::min(out.size(), static_cast<size_t>(std::max(e.attack, 0.f) * rate));
     const size_t gateEnd = std::min(out.size(), static_cast<size_t>(SamplesFor(gate)));
     const float decayStep = std::exp(-5.f / (std::max(e.decay, 1e-4f) * rate));
     const size_t releaseLen = out.size() - gateEnd;
     const float releaseStep = releaseLen ? std::exp(-4.f / static_cast<float>(releaseLen)) : 1.f;
-    const float duty = std::clamp(n.duty, 0.05f, 0.95f);
-
-    float hz = startHz;
-    float phase = 0.f;
-    float decay = 1.f;  // falls from 1 towards 0 after the attack
-    float level = 0.f;  // the envelope's last value before the release
+    float level = 0.f;  // the envelope's value when the release begins
+    for (size_t i = 0; i < gateEnd && i < attackEnd; ++i) level = out[i] = static_cast<float>(i) / attackEnd;
+    float decay = 1.f;
+    for (size_t i = attackEnd; i < gateEnd; ++i) {
+        level = out[i] = e.sustain + (1.f - e.sustain) * decay;
+        decay *= decayStep;
+    }
     float releaseExp = 1.f;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float env;
-        if (i < gateEnd) {
-            if (i < attackEnd) {
-                env = static_cast<float>(i) / static_cast<float>(attackEnd);
-            } else {
-                env = e.sustain + (1.f - e.sustain) * decay;
-                decay *= decayStep;
-            }
-            level = env;
-        } else {
-            const float x = static_cast<float>(i - gateEnd) / static_cast<float>(releaseLen);
-            env = level * releaseExp * (1.f - x);
-            releaseExp *= releaseStep;
-        }
+    for (size_t i = gateEnd; i < out.size(); ++i) {
+        const float x = static_cast<float>(i - gateEnd) / static_cast<float>(releaseLen);
+        out[i] = level * releaseExp * (1.f - x);
+        releaseExp *= releaseStep;
+    }
 
-        const float dt = std::min(hz / rate, 0.5f);
-        float v = 0.f;
-        switch (n.wave) {
-            case Wave::Sine:
-                v = std::sin(kTwoPi * phase);
-                break;
-            case Wave::Triangle:
-                v = 4.f * std::abs(phase - 0.5f) - 1.f;
-                break;
-            case Wave::Saw:
-                v = 2.f * phase - 1.f - PolyBlep(phase, dt);
-                break;
-            case Wave::Square: {
-                float shifted = phase + 1.f - duty;
-                shifted -= std::floor(shifted);
-                v = (phase < duty ? 1.f : -1.f) + PolyBlep(phase, dt) - PolyBlep(shifted, dt);
-                break;
-            }
-            case Wave::Noise:
-                v = NextNoise();
-                break;
+    const float startHz = std::max(n.hz, 0.f);
+    const float endHz = n.endHz > 0.f && startHz > 0.f ? n.endHz : startHz;
+    // Exponential slide: equal musical steps per second, as a falling drum or a rising whoosh sounds.
+    const float slide = std::pow(endHz / std::max(startHz, 1e-6f), 1.f / static_cast<float>(out.size()));
+    const float duty = std::clamp(n.duty, 0.05f, 0.95f);
+    const float gain = n.gain;
+    // One loop per wave, so the inner loop has no switch in it.
+    auto oscillate = [&](auto wave) {
+        float hz = startHz;
+        float phase = 0.f;
+        for (float& v : out) {
+            const float dt = std::min(hz / rate, 0.5f);
+            v *= gain * wave(phase, dt);
+            phase += dt;
+            if (phase >= 1.f) phase -= 1.f;
+            hz *= slide;
         }
-        out[i] = v * n.gain * env;
-        phase += dt;
-        phase -= std::floor(phase);
-        hz *= slide;
+    };
+    switch (n.wave) {
+        case Wave::Sine:
+            oscillate([](float p, float) { return std::sin(kTwoPi * p); });
+            break;
+        case Wave::Triangle:
+            oscillate([](float p, float) { return 4.f * std::abs(p - 0.5f) - 1.f; });
+            break;
+        case Wave::Saw:
+            oscillate([](float p, float dt) { return 2.f * p - 1.f - PolyBlep(p, dt); });
+            break;
+        case Wave::Square:
+            oscillate([duty](float p, float dt) {
+                float shifted = p + 1.f - duty;
+                if (shifted >= 1.f) shifted -= 1.f;
+                return (p < duty ? 1.f : -1.f) + PolyBlep(p, dt) - PolyBlep(shifted, dt);
+            });
+            break;
+        case Wave::Noise:
+            for (float& v : out) v *= gain * NextNoise();
+            break;
     }
     return out;
 }
@@ -141,7 +140,12 @@ void ClipSynth::MixInto(Samples& dst, const Samples& src, float atSeconds, float
     if (wrap) {
         if (dst.empty()) return;
         at %= dst.size();
-        for (size_t i = 0; i < src.size(); ++i) dst[(at + i) % dst.size()] += src[i] * gain;
+        for (size_t i = 0; i < src.size();) {
+            const size_t run = std::min(src.size() - i, dst.size() - at);
+            for (size_t k = 0; k < run; ++k) dst[at + k] += src[i + k] * gain;
+            i += run;
+            at = 0;
+        }
         return;
     }
     if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.f);
