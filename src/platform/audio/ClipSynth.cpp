@@ -104,7 +104,8 @@ Samples ClipSynth::Render(const Note& n) {
             oscillate([duty](float p, float dt) {
                 float shifted = p + 1.f - duty;
                 if (shifted >= 1.f) shifted -= 1.f;
-                return (p < duty ? 1.f : -1.f) + PolyBlep(p, dt) - PolyBlep(shifted, dt);
+                // Less the pulse's average, so a narrow pulse does not push the mix off centre.
+                return (p < duty ? 1.f : -1.f) + PolyBlep(p, dt) - PolyBlep(shifted, dt) - (2.f * duty - 1.f);
             });
             break;
         case Wave::Noise:

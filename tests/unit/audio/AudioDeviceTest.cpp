@@ -111,6 +111,24 @@ TEST_F(AudioDeviceTest, SceneGoingAwayWhileTheDevicePlaysFadesItsVoices) {
     EXPECT_EQ(PeakOf(Mixed()), 0.f);
 }
 
+TEST(AudioNoDevice, GoesOnSilentlyWithOneErrorLineAndTheSameState) {
+    AudioSource* source = nullptr;
+    TestWorld world([&](Scene& s) {
+        source = &s.CreateGameObject("Beeper").AddComponent<AudioSource>();
+        source->clip = ToneClip("Beep", 0.25f);
+    });
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioSystem::Open(false);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(AudioSystem::hasDevice());
+    EXPECT_EQ(Log::Count("audio: no sound device, playing silently"), 1);
+
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    world.StepSeconds(0.25);
+    EXPECT_FALSE(source->isPlaying());
+}
+
 // Without a device the same mixer runs; these look at what it does with the game's play positions.
 TEST(AudioMixerTest, FreshVoiceStartsAtItsFirstSampleResumedOneWhereTheGameIs) {
     // A clip that says where it is: each sample is its own position in the clip, scaled to 0…0.5.

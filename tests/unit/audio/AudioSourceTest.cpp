@@ -126,6 +126,9 @@ struct GoneCase {
     const char* name;
     void (*act)(GameObject& root, GameObject& speaker);
 };
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioSourceGoneTest : public AudioSourceTest, public ::testing::WithParamInterface<GoneCase> {};
 

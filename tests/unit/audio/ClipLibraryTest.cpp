@@ -20,6 +20,9 @@ struct ClipCase {
     float minSeconds, maxSeconds;
     bool loops;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ClipCase kClips[] = {
     {"GameplayMusic", 8.f, 16.f, true},   {"MenuMusic", 8.f, 16.f, true},
