@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Trace.h"
 
@@ -25,7 +27,9 @@ inline std::shared_ptr<const AudioClip> ToneClip(const std::string& name, float 
 class TraceCapture {
 public:
     explicit TraceCapture(const std::string& tag)
-        : path_(std::filesystem::temp_directory_path() / ("sq-audio-" + tag + ".jsonl")) {
+        // The process id keeps test programs that ctest runs side by side off each other's files.
+        : path_(std::filesystem::temp_directory_path() /
+                ("sq-audio-" + tag + "-" + std::to_string(getpid()) + ".jsonl")) {
         Trace::Open(path_.string());
     }
     ~TraceCapture() {
