@@ -1,1 +1,136 @@
-int main() { return 0; }
+// streetquake: the command line.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/app/HeadlessDriver.h"
+#include "platform/app/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Resources.h"
+#include "platform/services/Settings.h"
+#include "scenes/GameOptions.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    std::string scene;
+    std::optional<int> level;
+    bool bot = false;
+    std::optional<uint64_t> frames;
+    std::optional<double> seconds;
+    std::string prefs;
+    std::string data = SQ_ASSETS_DIR;
+    uint64_t seed = 1;
+    std::string size = "1280x720";
+    std::string screenshot;
+    std::string logLevel = "info";
+    std::string trace;
+    std::string input;
+};
+
+constexpr const char* kUsage =
+    "usage: streetquake [--headless] [--scene NAME] [--level N] [--bot] [--frames N] [--seconds S]\n"
+    "                   [--prefs FILE] [--data DIR] [--seed N] [--size WxH] [--screenshot FILE]\n"
+    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE]\n";
+
+int BadArgument(const std::string& message) {
+    std::fprintf(stderr, "streetquake: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    return w >= 320 && h >= 240 && w <= 7680 && h <= 4320;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    CLI::App cli{"Streetquake: a monster brawler in the city.", "streetquake"};
+    cli.set_help_flag("-h,--help", "Show this help and exit");
+    cli.add_flag("--headless", a.headless, "Run without a window, frames of exactly 1/60 s as fast as possible");
+    cli.add_option("--scene", a.scene, "Start in this scene instead of the boot scene");
+    cli.add_option("--level", a.level, "The level the gameplay scene plays (1 to 40)")->check(CLI::Range(1, 40));
+    cli.add_flag("--bot", a.bot, "The player's monster plays by itself");
+    cli.add_option("--frames", a.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", a.seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--prefs", a.prefs, "The saved-progress file (default: the data folder of your account)");
+    cli.add_option("--data", a.data, "The game's assets folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", a.seed, "Seed of the random generator, for reproducible runs");
+    cli.add_option("--size", a.size, "Window size, WIDTHxHEIGHT");
+    cli.add_option("--screenshot", a.screenshot, "Save a PNG of the last frame (window only)");
+    cli.add_option("--log-level", a.logLevel, "Development log level")->check(CLI::IsMember({"debug", "info", "error", "off"}));
+    cli.add_option("--trace", a.trace, "Write one JSON line per thing that happens to this file");
+    cli.add_option("--input", a.input, "Replay timed input from this file of JSON lines")->check(CLI::ExistingFile);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return BadArgument(e.what());
+    }
+
+    int width = 0, height = 0;
+    if (!ParseSize(a.size, width, height)) return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
+    if (a.headless && !a.screenshot.empty()) return BadArgument("--screenshot: a headless run draws nothing; drop --headless");
+
+    sq::LogLevel level = sq::LogLevel::Info;
+    sq::Log::ParseLevel(a.logLevel, level);
+    sq::Log::SetLevel(level);
+
+    sq::InputScript script;
+    if (!a.input.empty()) {
+        std::string error;
+        if (!script.Load(a.input, error)) return BadArgument("--input: " + error);
+    }
+    if (!a.trace.empty() && !sq::Trace::Open(a.trace)) return BadArgument("--trace: cannot write '" + a.trace + "'");
+
+    sq::Resources::SetRoot(a.data);
+    sq::Settings::Load(a.data);
+    sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
+
+    sq::CurrentGameOptions().level = a.level.value_or(0);
+    sq::CurrentGameOptions().bot = a.bot;
+
+    sq::EngineOptions options;
+    options.headless = a.headless;
+    options.seed = a.seed;
+    sq::Engine engine(options);
+    sq::RegisterScenes(engine.scenes());
+    if (!a.scene.empty() && engine.scenes().IndexOf(a.scene) < 0) {
+        std::string names;
+        for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
+            names += (i ? ", " : "") + engine.scenes().NameAt(i);
+        return BadArgument("--scene: no scene named '" + a.scene + "' (scenes: " + names + ")");
+    }
+    if (!a.input.empty()) {
+        engine.SetInputHook([&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });
+    }
+
+    sq::Trace::Emit("start", {{"headless", a.headless}, {"seed", a.seed}});
+    if (a.scene.empty())
+        engine.Boot(0);
+    else
+        engine.Boot(a.scene);
+
+    if (!a.headless) sq::Log::Info("the window is not available in this build yet; running headless");
+    int code = sq::HeadlessDriver::Run(engine, a.frames, a.seconds);
+    sq::Prefs::Close();
+    sq::Trace::Emit("exit", {{"code", code}});
+    sq::Trace::Close();
+    return code;
+}

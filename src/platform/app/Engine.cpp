@@ -5,6 +5,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/services/Links.h"
+#include "platform/services/Prefs.h"
 
 namespace sq {
 
@@ -14,6 +16,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Application::Reset();
     Input::Reset();
     Random::InitState(options.seed);
+    Links::SetHeadless(options.headless);
     AudioSystem::Open(options.headless);
 }
 
@@ -59,6 +62,7 @@ void Engine::Frame(double realSeconds) {
     if (renderHook_) renderHook_(s);               // 8
     s.EndOfFrame();                                // 9
     scenes_.AdvanceLoads();
+    Prefs::FlushIfChanged();
     AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
 }
 

@@ -29,6 +29,7 @@ public:
     void AddScene(std::string name, SceneBuilder builder);
     int sceneCountInBuildSettings() const { return static_cast<int>(list_.size()); }
     int IndexOf(std::string_view name) const;
+    const std::string& NameAt(int index) const { return list_.at(static_cast<size_t>(index)).name; }
 
     static SceneManager& instance();
     static Scene& GetActiveScene();

@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace sq {
+
+class Animator;
+class AudioSource;
+class CarLift;
+class Image;
+class ParticleSystem;
+class Text;
+struct SkyMaterial;
+
+// Runs one level: the countdown and its bar, the enemy counter, the warnings, pause and resume, the three
+// endings (victory, defeat, time's up) with their screens and the progress they write, and the buttons that
+// restart, go home or go on behind the loading cover. The player's action buttons live here too.
+class GameManager : public Behaviour {
+public:
+    enum class Outcome { None, Victory, Defeat, TimesUp };
+
+    Ref<CarLift> carLift;
+    Ref<GameObject> pauseScreen;
+    Ref<GameObject> levelFailedScreen;
+    Ref<GameObject> levelCompleteScreen;
+    Ref<GameObject> LoadingPanel;
+    Ref<GameObject> timesUpScreen;
+    Ref<AudioSource> completeSound;
+    Ref<AudioSource> failedSound;
+    Ref<AudioSource> rewardSound;
+    Ref<AudioSource> hitSound;
+    Ref<AudioSource> clockTickingSound;
+    Ref<AudioSource> heartBeatSound;
+    Ref<AudioSource> gameplaySound;
+    Ref<GameObject> gameplayUI;
+    Ref<GameObject> touchControlsUI;
+    Ref<Animator> anim;
+    Ref<GameObject> Player;
+    Ref<Image> PlayerHealthBar;
+    Ref<Image> timeBar;
+    float totalTime = 100;
+    float remTime = 0;
+    float totalHealth_player = 170;
+    Ref<Text> No_of_enemies;
+    int reward = 0;
+    int levelReward = 0;
+    Ref<GameObject> Cracks;
+    Ref<GameObject> AttackAnim;
+    Ref<GameObject> CarFire;
+    bool Attack = false;
+    Ref<ParticleSystem> Fountain, Fountain2, Fountain3;
+    Ref<GameObject> WinCanvas;
+    Ref<GameObject> WinCam;
+    std::vector<std::shared_ptr<const SkyMaterial>> SkySeries;
+    bool specialAttackPressed = false;
+    Ref<GameObject> LiftBtn, ThrowBtn, kickBtn, punchBtn;
+    bool carIsLifted = false;
+    bool isPaused = false;
+    bool isLevelEnd = false;
+    Ref<Text> rewardText;
+
+    GameManager();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Buttons.
+    void Paused();
+    void OnResumePressed();
+    void OnPauseHome();
+    void OnPauseRestart();
+    void OnRestartPressed();
+    void OnMenuPressed();
+    void OnNextPressed();
+    void OnClickVexlo();
+    void OnClickPlimmer();
+    void OnClickGorvane();
+
+    // Called by the fighters.
+    void UpdateHealthBar(float currentHealth);
+    void waitForDance();
+    void LevelFailed();
+    void DisplayGameplayUI(bool value);
+    void TimesUp();
+    void LevelComplete();
+
+    // Called by name after a delay.
+    void onRestart();
+    void HomeCalling();
+    void NextCalling();
+    void LoadingFalse();
+    void LoadingFalse2();
+
+    // Offered to the scene's bindings.
+    void postScore(int score);
+    void UpdateScore();
+    Routine CompleteLoading();
+    Routine FailedLoading();
+    Routine OnNextLoading();
+    Routine OnHomeLoading();
+
+    // The first ending of the level is the result; true for it, false for any later one. It writes the
+    // level_end line and tells the game (a headless run ends a little after its result screen).
+    bool BeginEnding(Outcome outcome);
+    Outcome outcome() const { return outcome_; }
+    static std::function<void(Outcome)>& OnLevelEnded();
+
+    static constexpr int kLastLevel = 40;
+
+private:
+    Routine UpdateTimerBarHandler();
+    Routine Timer();
+    Routine Dance();
+    Routine AfterComplete();
+    Routine AfterFailed();
+    void UpdateTimerBar();
+    void ChooseSky();
+
+    Outcome outcome_ = Outcome::None;
+    double levelStartTime_ = 0;
+};
+
+}  // namespace sq

@@ -1,0 +1,19 @@
+#include "progress/Progress.h"
+
+#include "platform/services/Prefs.h"
+#include "progress/Keys.h"
+
+namespace sq {
+
+void Progress::UnlockAfterCompleting(int levelNo) {
+    if (Prefs::GetInt(keys::Addlevel) == levelNo && Prefs::GetInt(keys::level) != kLastUnlockableLevel) {
+        Prefs::SetInt(keys::level, levelNo + 1);
+        Prefs::SetInt(keys::Addlevel, levelNo + 1);
+    }
+}
+
+void Progress::EnsureAddlevel() {
+    if (!Prefs::HasKey(keys::Addlevel)) Prefs::SetInt(keys::Addlevel, 1);
+}
+
+}  // namespace sq
