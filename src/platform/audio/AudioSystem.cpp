@@ -15,8 +15,6 @@ namespace sq {
 
 namespace {
 
-constexpr const char* kSilentLine = "audio: no sound device, playing silently";
-
 struct State {
     SDL_AudioDeviceID device = 0;
     int channels = 1;
@@ -25,7 +23,6 @@ struct State {
     std::vector<AudioSource*> sources;
     std::vector<AudioMixer::Voice> snapshot;
     uint64_t nextVoice = 1;
-    bool toldSilent = false;
 };
 
 // Never destroyed: an SDL callback still running while the process exits must find it alive.
@@ -62,20 +59,14 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-void TellSilent(bool failed, const char* why) {
-    State& s = S();
-    if (failed) {
-        Log::Error("{} ({})", kSilentLine, why);
-    } else if (!s.toldSilent) {
-        Log::Info("{}", kSilentLine);
-    }
-    s.toldSilent = true;
+void TellNoDevice(const char* why) {
+    Log::Error("audio: no sound device, playing silently ({})", why);
 }
 
 bool OpenDevice() {
     State& s = S();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        TellSilent(true, SDL_GetError());
+        TellNoDevice(SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -88,7 +79,7 @@ bool OpenDevice() {
     s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (s.device == 0) {
-        TellSilent(true, SDL_GetError());
+        TellNoDevice(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -108,7 +99,9 @@ void AudioSystem::Open(bool headless) {
     AudioListener::Reset();
     if (headless) {
         Close();
-        TellSilent(false, nullptr);
+        // Chosen, not missing: a debug line only, so headless runs keep their log and trace to the game's
+        // own.
+        Log::Debug("audio: headless, playing silently");
     } else if (!s.device) {
         OpenDevice();
     }
