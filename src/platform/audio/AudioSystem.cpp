@@ -99,8 +99,7 @@ void AudioSystem::Open(bool headless) {
     AudioListener::Reset();
     if (headless) {
         Close();
-        // Chosen, not missing: a debug line only, so headless runs keep their log and trace to the game's
-        // own.
+        // Chosen, not missing: only a debug line, so a headless run's log and trace stay the game's own.
         Log::Debug("audio: headless, playing silently");
     } else if (!s.device) {
         OpenDevice();
