@@ -1,6 +1,7 @@
 #include "platform/app/Engine.h"
 
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -17,6 +18,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Input::Reset();
     Random::InitState(options.seed);
     Links::SetHeadless(options.headless);
+    AudioSystem::Open(options.headless);
 }
 
 Engine::~Engine() { scenes_.Unload(); }
@@ -63,6 +65,7 @@ void Engine::Frame(double realSeconds) {
     s.EndOfFrame();                                // 9
     scenes_.AdvanceLoads();
     Prefs::FlushIfChanged();
+    AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
 }
 
 }  // namespace sq
