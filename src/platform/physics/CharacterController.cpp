@@ -165,20 +165,22 @@ unsigned CharacterController::Move(Vec3 motion) {
     float drop = lift + glm::max(-motion.y, 0.f);
     const float walkable = std::cos(slopeLimit * math::kDeg2Rad);
     for (int i = 0; i < kMaxSlides && drop > 1e-6f; ++i) {
+        // Probe a skin further than the fall, so a character resting a skin above the ground finds it.
         Sweep s;
         Vec3 down(0, -drop, 0);
-        if (!Cast(at, at + down, s)) {
+        float probe = drop + skinWidth;
+        if (!Cast(at, at + Vec3(0, -probe, 0), s)) {
             at += down;
             break;
         }
-        at += Vec3(0, -glm::max(0.f, drop * s.fraction - skinWidth), 0);
+        at += Vec3(0, -glm::clamp(probe * s.fraction - skinWidth, 0.f, drop), 0);
         if (s.normal.y > 0.1f) flags_ |= kCollidedBelow;
         if (s.normal.y >= walkable) {
             grounded_ = true;
             break;
         }
         // Too steep to stand on: slide down along it.
-        Vec3 rest = down * (1.f - s.fraction);
+        Vec3 rest = Vec3(0, -probe, 0) * (1.f - s.fraction);
         Vec3 slide = rest - s.normal * glm::dot(rest, s.normal);
         at = SlideHorizontal(at, Vec3(slide.x, 0, slide.z));
         drop = -slide.y;

@@ -22,6 +22,7 @@ private:
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
     if (!math::IsFinite(scale) || scale.x == 0.f || scale.y == 0.f || scale.z == 0.f)
         return ReportBad("mesh collider scale must not be zero");
+    if (!sharedMesh) return nullptr;  // not given one yet: nothing to collide with, and nothing wrong
     std::string error;
     auto shape = world()->meshes().Get(sharedMesh, error);
     if (!shape) return ReportBad(error);
