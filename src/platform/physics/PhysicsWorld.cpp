@@ -537,8 +537,12 @@ void PhysicsWorld::Sync(float dt) {
         Transform& t = c.transform();
         float key[8];
         c.ShapeKey(key);
+        const Mat4& m = t.localToWorldMatrix();
+        bool still = m == c.poseSeen_;
         bool reparented = t.parent() != c.parentSeen_;
-        bool reshaped = std::memcmp(key, c.key_, sizeof key) != 0 || t.lossyScale() != c.scaleSeen_;
+        // The matrix holds the scale too: only a moved collider can have been rescaled.
+        bool reshaped =
+            std::memcmp(key, c.key_, sizeof key) != 0 || (!still && t.lossyScale() != c.scaleSeen_);
         if (reparented || reshaped || c.isTrigger != c.trigger_) {
             Extract(c);
             c.parentSeen_ = t.parent();
@@ -549,8 +553,7 @@ void PhysicsWorld::Sync(float dt) {
             c.poseSeen_ = t.localToWorldMatrix();
             continue;
         }
-        const Mat4& m = t.localToWorldMatrix();
-        if (m == c.poseSeen_) continue;
+        if (still) continue;
         c.poseSeen_ = m;
         if (!c.shape_) continue;
         Vec3 p;
