@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
 
@@ -43,6 +44,7 @@ void Engine::StepPhysics(Scene& scene) {
         ++steps;
         Time::SetInFixedStep(true);
         scene.RunFixedUpdate();
+        if (auto* w = scene.FindService<PhysicsWorld>()) w->Step(Time::fixedDeltaTime);
         Time::SetInFixedStep(false);
     }
     // A frame too slow for eight steps lets the rest go rather than falling further behind.
