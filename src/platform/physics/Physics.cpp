@@ -10,6 +10,10 @@ PhysicsWorld* Physics::world() {
     return SceneManager::GetActiveScene().FindService<PhysicsWorld>();
 }
 
+void Physics::DrawDebugLine(Vec3 from, Vec3 to, Vec3 color) {
+    if (PhysicsWorld* w = world()) w->AddProbeLine({from, to, color});
+}
+
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, int layerMask,
                       bool queryTriggers) {
     PhysicsWorld* w = world();

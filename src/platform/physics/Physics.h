@@ -26,6 +26,9 @@ public:
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = kAllLayers,
                                                 bool queryTriggers = true);
 
+    // A segment for this frame's debug view (the developer's probes draw with it); colour channels 0…1.
+    static void DrawDebugLine(Vec3 from, Vec3 to, Vec3 color);
+
     // The active scene's world, or null while nothing in it has made one.
     static PhysicsWorld* world();
 };

@@ -702,7 +702,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, in
     return cb.found;
 }
 
+void PhysicsWorld::AddProbeLine(const DebugLine& line) {
+    if (probeFrame_ != Time::frameCount()) {
+        probeLines_.clear();
+        probeFrame_ = Time::frameCount();
+    }
+    probeLines_.push_back(line);
+}
+
 void PhysicsWorld::DebugLines(std::vector<DebugLine>& out) const {
+    if (probeFrame_ == Time::frameCount()) out.insert(out.end(), probeLines_.begin(), probeLines_.end());
     LineCollector lines;
     lines.out = &out;
     btIDebugDraw* previous = world_->getDebugDrawer();

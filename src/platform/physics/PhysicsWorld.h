@@ -48,8 +48,9 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = -1,
                                          bool queryTriggers = true) const;
 
-    // Segments outlining every collider in the world, for the debug view.
+    // Segments outlining every collider in the world, and this frame's probe lines, for the debug view.
     void DebugLines(std::vector<DebugLine>& out) const;
+    void AddProbeLine(const DebugLine& line);
     static constexpr size_t kMaxLinesPerMesh = 4096;
 
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -102,6 +103,8 @@ private:
     std::vector<Collider*> dead_;
     int groupCounter_ = 0;
     bool regroupAll_ = false;
+    std::vector<DebugLine> probeLines_;  // drawn during the frame they were added in
+    uint64_t probeFrame_ = 0;
 };
 
 }  // namespace sq
