@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 
 namespace sq {
 
@@ -49,6 +50,7 @@ void Engine::Frame(double realSeconds) {
 
     if (inputHook_) inputHook_();
     Input::BeginFrame(Time::unscaledDeltaTime());  // 1
+    EventSystem::Dispatch(s);
     StepPhysics(s);                                // 2
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4
