@@ -76,7 +76,8 @@ void RectTransform::WriteTree() const {
 
 bool RectTransform::Valid(Vec2 v, const char* what) const {
     if (math::IsFinite(v.x) && math::IsFinite(v.y)) return true;
-    Log::Error("'{}': ignored a {} that is not a finite number", gameObject().name, what);
+    Log::Error("'{}': ignored {} {} that is not a finite number", gameObject().name,
+               what[0] == 'a' ? "an" : "a", what);
     return false;
 }
 

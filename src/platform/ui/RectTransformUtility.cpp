@@ -14,8 +14,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Mat4& m = rect.transform().localToWorldMatrix();
     Vec3 origin(m[3]), ax(m[0]), ay(m[1]);
     Vec3 normal = glm::cross(ax, ay);  // zero when an axis is scaled to nothing
-    constexpr float kEdgeOn = 1e-12f;
-    if (std::abs(normal.z) < kEdgeOn) return false;
+    // Seen edge-on (within a few thousandths of a degree) the plane shows no area to point at.
+    constexpr float kEdgeOn = 1e-5f;
+    float area = glm::length(normal);
+    if (area < 1e-12f || std::abs(normal.z) < kEdgeOn * area) return false;
     // The ray straight into the screen meets the element's plane here...
     Vec3 d(screenPoint.x - origin.x, screenPoint.y - origin.y, 0.f);
     d.z = -(normal.x * d.x + normal.y * d.y) / normal.z;
