@@ -19,6 +19,9 @@ class Canvas : public Behaviour {
 public:
     Vec2 referenceResolution{1280, 720};
     int sortOrder = 0;
+    // Scale 1 whatever the screen: a canvas unit is a pixel, for controls that mix local points and screen
+    // positions.
+    bool constantPixelSize = false;
 
     float scaleFactor() const { return scaleFactor_; }
     // The canvas's size in reference units.

@@ -1,19 +1,28 @@
 #include "platform/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace sq {
 
+RectTransform* RectTransform::Find(const GameObject& object) {
+    // The class is final, so its exact type identifies it without walking class hierarchies.
+    for (auto& c : object.components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = Find(object)) return *rt;
     return object.AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    return p ? Find(p->gameObject()) : nullptr;
 }
 
 Rect RectTransform::rect() const {
@@ -61,13 +70,13 @@ void RectTransform::Sync() const {
 void RectTransform::SyncTree() const {
     Sync();
     for (Transform* c : transform().children())
-        if (auto* rt = c->gameObject().GetComponent<RectTransform>()) rt->SyncTree();
+        if (auto* rt = Find(c->gameObject())) rt->SyncTree();
 }
 
 void RectTransform::WriteTree() const {
     WriteSelf();
     for (Transform* c : transform().children()) {
-        if (auto* rt = c->gameObject().GetComponent<RectTransform>()) {
+        if (auto* rt = Find(c->gameObject())) {
             rt->Sync();
             rt->WriteTree();
         }

@@ -19,7 +19,7 @@ class Transform;
 // Layout, as designers know it: the anchors are fractions of the parent's rectangle; the element's size is
 // the anchors' span of the parent plus sizeDelta; anchoredPosition is where the pivot sits relative to the
 // point of the anchor span at the pivot's fraction.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
@@ -27,6 +27,8 @@ public:
 
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
+    // The object's RectTransform or null; cheaper than GetComponent, as layout walks ask it of every node.
+    static RectTransform* Find(const GameObject& object);
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }

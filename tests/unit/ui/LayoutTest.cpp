@@ -113,6 +113,14 @@ TEST(RectTransform, PositionIsThePivotInScreenPixels) {
     auto corners = b.worldCorners();
     EXPECT_EQ(corners[0], Vec3(50, 0, 0));
     EXPECT_EQ(corners[2], Vec3(150, 100, 0));
+
+    // Re-parented keeping its screen place, or keeping its layout.
+    knob.transform().SetParent(&w.canvas().transform(), true);
+    EXPECT_EQ(k.position(), Vec3(120, 50, 0));
+    EXPECT_EQ(k.anchoredPosition(), Vec2(-400, -260));  // from the canvas centre, in canvas units
+    knob.transform().SetParent(&base.transform(), false);
+    EXPECT_EQ(k.anchoredPosition(), Vec2(-400, -260));
+    EXPECT_EQ(k.position(), Vec3(100 - 200, 50 - 130, 0));
 }
 
 TEST(RectTransform, SizeFollowsTheParentAndNaNIsRefused) {
@@ -195,6 +203,9 @@ TEST(Canvas, ResizingKeepsAnchoredPlaces) {
     EXPECT_EQ(rt.anchoredPosition(), Vec2(-10, -10));
     EXPECT_NEAR(rt.position().x, 2560 - 15, 1e-3);
     EXPECT_NEAR(rt.position().y, 1080 - 15, 1e-3);
+    w.canvas().GetComponent<Canvas>()->constantPixelSize = true;
+    w.Step();
+    EXPECT_EQ(rt.position(), Vec3(2550, 1070, 0));
 }
 
 }  // namespace
