@@ -76,14 +76,7 @@ void DrawHud(benchmark::State& state) {
     engine.scenes().AddScene("Bench", BuildHud);
     engine.Boot(0);
     ImGui::CreateContext();
-    InterfaceRenderer::Setup();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(1280, 720);
-    io.DeltaTime = 1.f / 60.f;
-    io.IniFilename = nullptr;
-    unsigned char* px = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+    InterfaceRenderer::SetupHeadless({1280, 720});
     for (auto _ : state) {
         ImGui::NewFrame();
         InterfaceRenderer::Draw(engine.scene(), {1280, 720});

@@ -127,6 +127,17 @@ void InterfaceRenderer::Setup() {
     bold_ = LoadFont(kBoldFont);
 }
 
+void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
+    Setup();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(displaySize.x, displaySize.y);
+    io.DeltaTime = 1.f / 60.f;
+    io.IniFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+}
+
 ImFont* InterfaceRenderer::FontFor(const Text& text) {
     ImFont* f = text.bold && bold_ ? bold_ : regular_;
     // A font of an earlier ImGui context is not this one's.

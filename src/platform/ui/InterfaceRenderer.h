@@ -25,6 +25,9 @@ public:
     // Adds DejaVu Sans and DejaVu Sans Bold to the current ImGui context's font atlas; once, after
     // CreateContext.
     static void Setup();
+    // Setup for drawing with no window (tests, benchmarks): a display of this size and a built font atlas, so
+    // that NewFrame and Render make draw lists that nothing shows.
+    static void SetupHeadless(Vec2 displaySize);
     // Every active canvas in sort order; between ImGui's NewFrame and Render.
     static void Draw(Scene& scene, Vec2 windowSize);
     static void SetTextureMaker(TextureMaker maker) { textureMaker_ = std::move(maker); }

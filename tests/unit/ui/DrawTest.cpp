@@ -16,14 +16,7 @@ class Draw : public ::testing::Test {
 protected:
     Draw() {
         ImGui::CreateContext();
-        InterfaceRenderer::Setup();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280, 720);
-        io.DeltaTime = 1.f / 60.f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        InterfaceRenderer::SetupHeadless({1280, 720});
     }
     ~Draw() override {
         ImGui::DestroyContext();
