@@ -13,6 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Resources.h"
+#include "platform/services/Settings.h"
 #include "scenes/GameOptions.h"
 #include "scenes/SceneList.h"
 
@@ -96,6 +99,10 @@ int main(int argc, char** argv) {
     }
     if (!a.trace.empty() && !sq::Trace::Open(a.trace)) return BadArgument("--trace: cannot write '" + a.trace + "'");
 
+    sq::Resources::SetRoot(a.data);
+    sq::Settings::Load(a.data);
+    sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
+
     sq::CurrentGameOptions().level = a.level.value_or(0);
     sq::CurrentGameOptions().bot = a.bot;
 
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
 
     if (!a.headless) sq::Log::Info("the window is not available in this build yet; running headless");
     int code = sq::HeadlessDriver::Run(engine, a.frames, a.seconds);
+    sq::Prefs::Close();
     sq::Trace::Emit("exit", {{"code", code}});
     sq::Trace::Close();
     return code;

@@ -15,6 +15,7 @@ class JsonReader;
 struct Pose {
     Vec3 position{0, 0, 0};
     Vec3 rotation{0, 0, 0};
+    static Pose FromJson(const JsonReader& r);
 };
 
 // Where one enemy of kind N stands, and its starting health. Its reward is carried along, but the reward an enemy
@@ -24,6 +25,7 @@ struct EnemyData {
     Pose pose;
     float health = 0;
     int reward = 0;
+    static EnemyData FromJson(const JsonReader& r);
 };
 using Enemy1Data = EnemyData<1>;
 using Enemy2Data = EnemyData<2>;
@@ -60,8 +62,9 @@ struct LevelDetails {
     }
 
     static std::string ResourcePath(int levelNo) { return "LevelDetails/Level" + std::to_string(levelNo); }
-    // Reads a record; any missing or mistyped field makes the whole record absent (the reader logs it).
-    static std::optional<LevelDetails> FromJson(const JsonReader& reader);
+    // Reads a record through the resource loader: any missing or mistyped field makes the whole record absent,
+    // with one error naming the file and the field.
+    static LevelDetails FromJson(const JsonReader& reader);
     static std::optional<LevelDetails> Load(int levelNo);
 };
 

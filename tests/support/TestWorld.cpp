@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/services/Prefs.h"
 
 namespace sq::test {
 
 TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other) {
     Log::ClearCaptured();
+    Prefs::Close();  // every world starts from an empty store in memory; a test that wants a file opens one
     engine_.scenes().AddScene("Test", [build](Scene& s) {
         if (build) build(s);
     });

@@ -1,9 +1,13 @@
 #include "platform/app/Engine.h"
 
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/services/Links.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/EventSystem.h"
 
 namespace sq {
@@ -14,6 +18,8 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Application::Reset();
     Input::Reset();
     Random::InitState(options.seed);
+    Links::SetHeadless(options.headless);
+    AudioSystem::Open(options.headless);
 }
 
 Engine::~Engine() { scenes_.Unload(); }
@@ -55,10 +61,13 @@ void Engine::Frame(double realSeconds) {
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4
     s.RunRoutinesAndInvokes();                     // 5
+    if (auto* anim = s.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
     s.RunLateUpdate();                             // 7
     if (renderHook_) renderHook_(s);               // 8
     s.EndOfFrame();                                // 9
     scenes_.AdvanceLoads();
+    Prefs::FlushIfChanged();
+    AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
 }
 
 }  // namespace sq

@@ -1,0 +1,185 @@
+#include "platform/services/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "support/TestWorld.h"
+#include "unit/services/TempDir.h"
+
+namespace sq {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::Close();
+        Log::ClearCaptured();
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    // Files beside prefs.json whose name starts with `prefix`.
+    std::vector<fs::path> Siblings(const std::string& prefix) const {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(file.parent_path(), ec))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+        return found;
+    }
+
+    test::TempDir dir;
+    fs::path file = dir / "deep/folder/prefs.json";
+};
+
+TEST_F(PrefsFile, SurvivesARestartWithTypesKept) {
+    Prefs::Open(file);
+    Prefs::SetInt("TotalCash", 2100);
+    Prefs::SetInt("low", INT_MIN);
+    Prefs::SetInt("high", INT_MAX);
+    Prefs::SetInt("gone", 1);
+    Prefs::SetString("DailyReward", "false");
+    Prefs::SetString("numeric text", "12");
+    Prefs::SetString("unicode", "caf\xc3\xa9");
+    Prefs::DeleteKey("gone");
+    Prefs::FlushIfChanged();
+    Prefs::Close();
+
+    // The folders were made, and each type is visible in the file itself.
+    nlohmann::json saved = nlohmann::json::parse(ReadFile(file));
+    EXPECT_TRUE(saved["TotalCash"].is_number_integer());
+    EXPECT_TRUE(saved["numeric text"].is_string());
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), 2100);
+    EXPECT_EQ(Prefs::GetInt("low"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("high"), INT_MAX);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_EQ(Prefs::GetString("DailyReward"), "false");
+    EXPECT_EQ(Prefs::GetString("numeric text"), "12");
+    EXPECT_EQ(Prefs::GetString("unicode"), "caf\xc3\xa9");
+    EXPECT_EQ(Prefs::GetInt("absent"), 0);
+    EXPECT_EQ(Prefs::GetInt("absent", 100), 100);
+    EXPECT_TRUE(Log::Captured().empty());
+
+    Prefs::DeleteAll();
+    Prefs::Close();
+    Prefs::Open(file);
+    EXPECT_FALSE(Prefs::HasKey("TotalCash"));
+}
+
+TEST_F(PrefsFile, WritesOnlyAfterARealChange) {
+    Prefs::Open(file);
+    Prefs::FlushIfChanged();
+    EXPECT_FALSE(fs::exists(file)) << "nothing changed, nothing written";
+
+    Prefs::SetInt("music", 0);
+    Prefs::FlushIfChanged();
+    ASSERT_TRUE(fs::exists(file));
+    fs::remove(file);
+    Prefs::SetInt("music", 0);  // same value
+    Prefs::DeleteKey("never there");
+    Prefs::FlushIfChanged();
+    EXPECT_FALSE(fs::exists(file));
+    Prefs::SetInt("music", 1);
+    Prefs::FlushIfChanged();
+    EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(PrefsFile, EngineSavesAtTheEndOfTheFrame) {
+    test::TestWorld world;  // a world starts from an empty store, so the file is opened after it
+    Prefs::Open(file);
+    Prefs::SetInt("level", 6);
+    EXPECT_FALSE(fs::exists(file));
+    world.Step();
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["level"], 6);
+}
+
+TEST_F(PrefsFile, UnreadableFileIsKeptAsideAndDefaultsUsed) {
+    const char* contents[] = {"{\"TotalCash\": 5", "[1, 2]", "42", "", "{\"a\": \"\xff\"}", "\"text\""};
+    for (const char* text : contents) {
+        SCOPED_TRACE(text);
+        for (const fs::path& p : Siblings("prefs.json.corrupt-")) fs::remove(p);
+        WriteFile(file, text);
+        Log::ClearCaptured();
+
+        Prefs::Open(file);
+        EXPECT_FALSE(Prefs::HasKey("TotalCash"));
+        EXPECT_EQ(Log::Count(file.string()), 1);
+        std::vector<fs::path> kept = Siblings("prefs.json.corrupt-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(kept[0]), text);
+
+        // The next save makes a fresh file and leaves the kept copy alone.
+        Prefs::SetInt("TotalCash", 100);
+        Prefs::Close();
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["TotalCash"], 100);
+        EXPECT_EQ(ReadFile(kept[0]), text);
+    }
+}
+
+TEST_F(PrefsFile, BadEntriesAreDroppedAndTheRestLoads) {
+    WriteFile(file, R"({"level": 3, "DailyReward": "false", "min": -2147483648, "max": 2147483647,
+                        "half": 1.5, "whole float": 2.0, "list": [1], "big": 2147483648, "small": -2147483649,
+                        "flag": true, "nothing": null, "nested": {"a": 1}})");
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(Prefs::GetString("DailyReward"), "false");
+    EXPECT_EQ(Prefs::GetInt("min"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
+    for (const char* key : {"half", "whole float", "list", "big", "small", "flag", "nothing", "nested"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Log::Count(fmt::format("{}: key \"{}\" dropped", file.string(), key)), 1) << key;
+    }
+    EXPECT_TRUE(Siblings("prefs.json.corrupt-").empty());
+}
+
+TEST_F(PrefsFile, WrongTypeReadGivesTheDefaultAndOneError) {
+    Prefs::SetString("DailyReward", "false");
+    Prefs::SetInt("coin", 1);
+    EXPECT_EQ(Prefs::GetInt("DailyReward", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("DailyReward"), 0);
+    EXPECT_EQ(Log::Count("\"DailyReward\""), 1) << "a key read every frame must not flood the log";
+    EXPECT_EQ(Prefs::GetString("coin", "none"), "none");
+    EXPECT_EQ(Log::Count("\"coin\""), 1);
+    EXPECT_TRUE(Prefs::HasKey("DailyReward"));
+}
+
+TEST_F(PrefsFile, FailedWriteIsReportedOnceAndRetriedOnTheNextChange) {
+    // A plain file where the folder should be: every write fails, even for root.
+    fs::path blocker = dir / "blocked";
+    WriteFile(blocker, "");
+    fs::path target = blocker / "prefs.json";
+    Prefs::Open(target);
+    for (int frame = 0; frame < 5; ++frame) {
+        Prefs::SetInt("frame", frame);
+        Prefs::FlushIfChanged();
+        Prefs::FlushIfChanged();
+    }
+    EXPECT_EQ(Log::Count(target.string()), 1);
+    EXPECT_EQ(Prefs::GetInt("frame"), 4);
+
+    fs::remove(blocker);
+    Prefs::SetInt("later", 1);
+    Prefs::FlushIfChanged();
+    nlohmann::json saved = nlohmann::json::parse(ReadFile(target));
+    EXPECT_EQ(saved["frame"], 4) << "changes made while failing are kept";
+    EXPECT_EQ(saved["later"], 1);
+}
+
+TEST(PrefsMemory, WithoutAFileTheStoreStillWorks) {
+    Prefs::Close();
+    Prefs::SetInt("level", 2);
+    Prefs::FlushIfChanged();
+    EXPECT_EQ(Prefs::GetInt("level"), 2);
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("level"));
+}
+
+}  // namespace
+}  // namespace sq
