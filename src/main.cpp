@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
             names += (i ? ", " : "") + engine.scenes().NameAt(i);
         return BadArgument("--scene: no scene named '" + a.scene + "' (scenes: " + names + ")");
     }
+    script.SetClickHandler(&sq::EventSystem::ClickButtonAtPath);
     if (!a.input.empty()) {
         engine.SetInputHook([&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });
     }

@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
+#include "platform/ui/EventSystem.h"
 
 namespace sq {
 
@@ -57,6 +58,7 @@ void Engine::Frame(double realSeconds) {
 
     if (inputHook_) inputHook_();
     Input::BeginFrame(Time::unscaledDeltaTime());  // 1
+    EventSystem::Dispatch(s);
     StepPhysics(s);                                // 2
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4

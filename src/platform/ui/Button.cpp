@@ -1,0 +1,59 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
+
+namespace sq {
+
+void Button::AddListener(std::function<void()> action) {
+    if (!action) return Log::Error("'{}': ignored an empty on-click action", gameObject().path());
+    listeners_.push_back({std::move(action), {}, {}, {}});
+}
+
+void Button::AddListener(Behaviour& target, std::string operation, MessageArg arg) {
+    listeners_.push_back({{}, Ref<Behaviour>(target), std::move(operation), std::move(arg)});
+}
+
+Vec4 Button::tint() const {
+    if (!interactable) return disabledColor;
+    return isPressed() ? pressedColor : normalColor;
+}
+
+void Button::Click() {
+    if (!interactable) return;
+    if (Trace::enabled()) Trace::Emit("click", {{"path", gameObject().path()}});
+    // An action may add or clear listeners; the click runs the ones there were when it began.
+    std::vector<Listener> run = listeners_;
+    for (const Listener& l : run) {
+        if (l.action) {
+            Guarded(*this, "on-click action", l.action);
+            continue;
+        }
+        Guarded(*this, l.operation, [&] {
+            Behaviour& b = *l.target;
+            if (!b.CallOperation(l.operation, l.arg))
+                Log::Error("'{}': the button's target '{}' has no operation '{}'", gameObject().path(),
+                           b.gameObject().path(), l.operation);
+        });
+    }
+}
+
+void Button::OnPointerDown(const PointerEventData& e) {
+    if (interactable) pressedBy_.push_back(e.pointerId);
+}
+
+void Button::OnPointerUp(const PointerEventData& e) {
+    std::erase(pressedBy_, e.pointerId);
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
+
+void Button::OnDisable() {
+    pressedBy_.clear();
+}
+
+}  // namespace sq

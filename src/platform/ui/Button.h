@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace sq {
+
+// A pressable element: a click (pointer down and up on it) runs its on-click actions in the order they were
+// added. While not interactable it looks dimmed, gives no press feedback and takes no clicks, but it still
+// stops the pointer, as a greyed-out button does.
+class Button : public Behaviour, public PointerHandler {
+public:
+    bool interactable = true;
+    // Multiplied into the colour of the image on the same object.
+    Vec4 normalColor{1, 1, 1, 1};
+    Vec4 pressedColor{0.72f, 0.72f, 0.72f, 1};
+    Vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+
+    void AddListener(std::function<void()> action);
+    // Binds an operation that `target` exposes by name, as scene data does; `arg` is the value set on the
+    // button.
+    void AddListener(Behaviour& target, std::string operation, MessageArg arg = {});
+    void RemoveAllListeners() { listeners_.clear(); }
+    size_t listenerCount() const { return listeners_.size(); }
+
+    // Runs the on-click actions now, as a click does (and traces it); nothing when not interactable.
+    void Click();
+    bool isPressed() const { return !pressedBy_.empty(); }
+    Vec4 tint() const;
+
+    void OnPointerDown(const PointerEventData&) override;
+    void OnPointerUp(const PointerEventData&) override;
+    void OnPointerClick(const PointerEventData&) override;
+    void OnDisable() override;
+
+private:
+    struct Listener {
+        std::function<void()> action;  // or, when empty, an operation by name:
+        Ref<Behaviour> target;
+        std::string operation;
+        MessageArg arg;
+    };
+    std::vector<Listener> listeners_;
+    std::vector<int> pressedBy_;  // pointers held down on it
+};
+
+}  // namespace sq

@@ -1,0 +1,267 @@
+#include "platform/ui/InterfaceRenderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sq {
+
+namespace {
+
+// Glyphs are rasterised once at this size and scaled; large enough that HUD counters stay crisp.
+constexpr float kAtlasPixels = 40.f;
+constexpr const char* kRegularFont = SQ_FONT_FILE;
+constexpr const char* kBoldFont = SQ_BOLD_FONT_FILE;
+
+ImFont* LoadFont(const char* file) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
+        return nullptr;
+    }
+    return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels);
+}
+
+ImU32 ToColor(Vec4 c) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(math::Clamp01(c.r), math::Clamp01(c.g), math::Clamp01(c.b), math::Clamp01(c.a)));
+}
+
+// World (screen pixels, y up) to ImGui's window space (y down).
+ImVec2 ToImGui(Vec3 p, float windowHeight) {
+    return {p.x, windowHeight - p.y};
+}
+
+// The outline of what a filled image shows, in local units, as seen from its centre: a triangle fan from the
+// centre to consecutive outline points covers it exactly.
+struct FillShape {
+    Vec2 centre;
+    std::vector<Vec2> outline;
+};
+
+Vec2 OnRectBoundary(const Rect& r, float angle) {
+    Vec2 d(std::cos(angle), std::sin(angle));
+    Vec2 half = r.size() * 0.5f;
+    float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : FLT_MAX;
+    float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : FLT_MAX;
+    return r.center() + d * std::min(tx, ty);
+}
+
+FillShape RadialShape(const Rect& r, float fill, FillOrigin origin, bool clockwise) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    constexpr float kTurn = 2.f * kPi;
+    float start = origin == FillOrigin::Bottom  ? -0.5f * kPi
+                  : origin == FillOrigin::Right ? 0.f
+                  : origin == FillOrigin::Top   ? 0.5f * kPi
+                                                : kPi;
+    float sign = clockwise ? -1.f : 1.f;  // y is up: clockwise turns toward negative angles
+    float sweep = fill * kTurn;
+    // Corners crossed by the sweep keep the shape's edges on the rectangle's edges.
+    std::vector<float> steps{0.f};
+    Vec2 half = r.size() * 0.5f;
+    for (Vec2 corner :
+         {Vec2(half.x, half.y), Vec2(-half.x, half.y), Vec2(-half.x, -half.y), Vec2(half.x, -half.y)}) {
+        float s = std::fmod(sign * (std::atan2(corner.y, corner.x) - start) + 2.f * kTurn, kTurn);
+        if (s > 0.f && s < sweep) steps.push_back(s);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.push_back(sweep);
+    FillShape shape{r.center(), {}};
+    for (float s : steps) shape.outline.push_back(OnRectBoundary(r, start + sign * s));
+    return shape;
+}
+
+FillShape Shape(const Image& image, const Rect& r) {
+    float f = image.fillAmount();
+    Rect part = r;
+    switch (image.fillMethod) {
+        case FillMethod::Radial360:
+            if (f < 1.f) return RadialShape(r, f, image.fillOrigin, image.fillClockwise);
+            break;
+        case FillMethod::Horizontal:
+            part.width = r.width * f;
+            if (image.fillOrigin == FillOrigin::Right) part.x = r.xMax() - part.width;
+            break;
+        case FillMethod::Vertical:
+            part.height = r.height * f;
+            if (image.fillOrigin == FillOrigin::Top) part.y = r.yMax() - part.height;
+            break;
+    }
+    return {part.center(),
+            {part.min(), {part.xMin(), part.yMax()}, part.max(), {part.xMax(), part.yMin()}, part.min()}};
+}
+
+Rect Fitted(const Image& image, Rect r) {
+    if (!image.preserveAspect || !image.sprite || image.sprite->width() <= 0 || r.width <= 0 || r.height <= 0)
+        return r;
+    float aspect = image.sprite->aspect();
+    Vec2 c = r.center();
+    if (r.width / r.height > aspect)
+        r.width = r.height * aspect;
+    else
+        r.height = r.width / aspect;
+    return {c.x - r.width * 0.5f, c.y - r.height * 0.5f, r.width, r.height};
+}
+
+}  // namespace
+
+void InterfaceRenderer::Setup() {
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();  // developer windows keep ImGui's own font
+    regular_ = LoadFont(kRegularFont);
+    bold_ = LoadFont(kBoldFont);
+}
+
+void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
+    Setup();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(displaySize.x, displaySize.y);
+    io.DeltaTime = 1.f / 60.f;
+    io.IniFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+}
+
+ImFont* InterfaceRenderer::FontFor(const Text& text) {
+    ImFont* f = text.bold && bold_ ? bold_ : regular_;
+    // A font of an earlier ImGui context is not this one's.
+    if (!f || f->ContainerAtlas != ImGui::GetIO().Fonts) return ImGui::GetFont();
+    return f;
+}
+
+void InterfaceRenderer::Draw(Scene& scene, Vec2 windowSize) {
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    std::vector<GameObject*> order;
+    for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
+        canvas->Refresh(windowSize);
+        order.clear();
+        canvas->CollectDrawOrder(order);
+        for (GameObject* o : order) {
+            for (Image* image : o->GetComponents<Image>())
+                if (image->isActiveAndEnabled()) DrawImage(list, *image, windowSize.y);
+            for (Text* text : o->GetComponents<Text>())
+                if (text->isActiveAndEnabled()) DrawText(list, *text, windowSize.y);
+        }
+    }
+}
+
+void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float windowHeight) {
+    Vec4 colour = image.color;
+    if (auto* button = image.GetComponent<Button>(); button && button->isActiveAndEnabled())
+        colour *= button->tint();
+    if (colour.a <= 0.f || image.fillAmount() <= 0.f) return;
+    const RectTransform& rt = image.rectTransform();
+    Rect r = Fitted(image, rt.rect());
+    if (r.width <= 0.f || r.height <= 0.f) return;
+
+    uint64_t texture = 0;
+    if (const Sprite* sprite = image.sprite.get(); sprite && sprite->width() > 0) {
+        if (!sprite->textureId && textureMaker_) sprite->textureId = textureMaker_(*sprite);
+        texture = sprite->textureId;
+    }
+    ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    auto uv = [&](Vec2 p) {
+        return texture ? ImVec2((p.x - r.x) / r.width, 1.f - (p.y - r.y) / r.height) : white;
+    };
+
+    FillShape shape = Shape(image, r);
+    int points = static_cast<int>(shape.outline.size());
+    if (points < 2) return;
+    const Transform& t = rt.transform();
+    ImU32 col = ToColor(colour);
+    if (texture) list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture)));
+    list.PrimReserve((points - 1) * 3, points + 1);
+    auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(shape.centre, 0)), windowHeight), uv(shape.centre), col);
+    for (Vec2 p : shape.outline)
+        list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(p, 0)), windowHeight), uv(p), col);
+    for (int i = 1; i < points; ++i) {
+        list.PrimWriteIdx(base);
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    if (texture) list.PopTextureID();
+}
+
+void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windowHeight) {
+    if (text.text().empty() || text.color.a <= 0.f || text.fontSize <= 0) return;
+    const RectTransform& rt = text.rectTransform();
+    float scale = std::abs(rt.transform().lossyScale().y);
+    float size = static_cast<float>(text.fontSize) * scale;
+    if (size < 1.f) return;
+    // Labels are laid out on screen upright, in the box their rectangle covers.
+    auto corners = rt.worldCorners();
+    ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
+    for (Vec3 c : corners) {
+        ImVec2 p = ToImGui(c, windowHeight);
+        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    ImFont* font = FontFor(text);
+    float fontScale = size / font->FontSize;
+    float wrap = std::max(hi.x - lo.x, 1.f);
+
+    struct Line {
+        const char* begin;
+        const char* end;
+    };
+    std::vector<Line> lines;
+    const char* s = text.text().data();
+    const char* end = s + text.text().size();
+    for (;;) {
+        const char* para = std::find(s, end, '\n');
+        const char* p = s;
+        do {
+            const char* e = font->CalcWordWrapPositionA(fontScale, p, para, wrap);
+            if (e == p && p < para) {  // a word wider than the box: at least one whole character a line
+                ++e;
+                while (e < para && (static_cast<unsigned char>(*e) & 0xC0) == 0x80) ++e;
+            }
+            lines.push_back({p, e});
+            p = e;
+            while (p < para && (*p == ' ' || *p == '\t')) ++p;
+        } while (p < para);
+        if (para == end) break;
+        s = para + 1;
+    }
+
+    int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
+    float total = size * static_cast<float>(lines.size());
+    float y = row == 0 ? lo.y : row == 1 ? (lo.y + hi.y - total) * 0.5f : hi.y - total;
+    ImU32 col = ToColor(text.color);
+    ImU32 outline = ToColor(text.outlineColor * Vec4(1, 1, 1, text.color.a));
+    ImU32 shadow = ToColor(text.shadowColor * Vec4(1, 1, 1, text.color.a));
+    float o = std::max(1.f, size / 16.f);
+    for (const Line& l : lines) {
+        float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, l.begin, l.end).x;
+        float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - w) * 0.5f : hi.x - w;
+        if (text.shadow)
+            list.AddText(font, size, {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale},
+                         shadow, l.begin, l.end);
+        if (text.outline)
+            for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
+                             ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
+                list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+        list.AddText(font, size, {x, y}, col, l.begin, l.end);
+        y += size;
+    }
+}
+
+}  // namespace sq

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/Math.h"
+
+struct ImFont;
+struct ImDrawList;
+
+namespace sq {
+
+class Image;
+class Scene;
+class Sprite;
+class Text;
+
+// Draws the interface with ImGui draw lists, onto the background list so that developer windows stay on top.
+// Pictures become textures through a maker that the window's renderer installs (GL lives there); without one
+// they are drawn as plain shapes in their image's colour.
+class InterfaceRenderer {
+public:
+    // Makes a texture of a picture and returns its id (0: none).
+    using TextureMaker = std::function<uint64_t(const Sprite&)>;
+
+    // Adds DejaVu Sans and DejaVu Sans Bold to the current ImGui context's font atlas; once, after
+    // CreateContext.
+    static void Setup();
+    // Setup for drawing with no window (tests, benchmarks): a display of this size and a built font atlas, so
+    // that NewFrame and Render make draw lists that nothing shows.
+    static void SetupHeadless(Vec2 displaySize);
+    // Every active canvas in sort order; between ImGui's NewFrame and Render.
+    static void Draw(Scene& scene, Vec2 windowSize);
+    static void SetTextureMaker(TextureMaker maker) { textureMaker_ = std::move(maker); }
+
+private:
+    static void DrawImage(ImDrawList& list, const Image& image, float windowHeight);
+    static void DrawText(ImDrawList& list, const Text& text, float windowHeight);
+    static ImFont* FontFor(const Text& text);
+
+    static inline ImFont* regular_ = nullptr;
+    static inline ImFont* bold_ = nullptr;
+    static inline TextureMaker textureMaker_;
+};
+
+}  // namespace sq

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace sq {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A label in DejaVu Sans, wrapped to its rectangle's width and placed in it by `alignment`. An outline or a
+// shadow keeps it readable over the city.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }  // labels lie over buttons and pads without taking their pointers
+
+    int fontSize = 14;  // in canvas units
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool outline = false;
+    Vec4 outlineColor{0, 0, 0, 0.85f};
+    bool shadow = false;
+    Vec4 shadowColor{0, 0, 0, 0.5f};
+    Vec2 shadowDistance{1.5f, -1.5f};  // canvas units, y up
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace sq

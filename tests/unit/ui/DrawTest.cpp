@@ -1,0 +1,157 @@
+// Drawing the interface into ImGui draw lists, with no window: ImGui builds its lists headless.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "UiWorld.h"
+#include "platform/ui/Inspector.h"
+#include "platform/ui/InterfaceRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace sq {
+namespace {
+
+class Draw : public ::testing::Test {
+protected:
+    Draw() {
+        ImGui::CreateContext();
+        InterfaceRenderer::SetupHeadless({1280, 720});
+    }
+    ~Draw() override {
+        ImGui::DestroyContext();
+        InterfaceRenderer::SetTextureMaker({});
+    }
+
+    // One ImGui frame of the interface; the background list holds what it drew.
+    const ImDrawList& Frame(bool inspector = false) {
+        ImGui::NewFrame();
+        InterfaceRenderer::Draw(world.scene(), {1280, 720});
+        if (inspector) Inspector::Draw(world.scene());
+        ImGui::Render();
+        return *ImGui::GetBackgroundDrawList();
+    }
+    Image& Add(const std::string& name, Vec2 min, Vec2 size) {
+        return *world.AddImage(name, min, size).GetComponent<Image>();
+    }
+    static std::vector<ImVec2> Positions(const ImDrawList& l) {
+        std::vector<ImVec2> out;
+        for (const ImDrawVert& v : l.VtxBuffer) out.push_back(v.pos);
+        return out;
+    }
+
+    test::UiWorld world;
+};
+
+bool Has(const std::vector<ImVec2>& ps, ImVec2 p) {
+    return std::any_of(ps.begin(), ps.end(),
+                       [&](ImVec2 q) { return std::abs(q.x - p.x) < 1e-3f && std::abs(q.y - p.y) < 1e-3f; });
+}
+
+TEST_F(Draw, FilledImagesDrawOnlyTheirPart) {
+    Image& bar = Add("Bar", {100, 100}, {200, 20});
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        float fill;
+        std::vector<ImVec2> corners;  // in ImGui's window space: y down from the top
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, 0.25f, {{100, 620}, {150, 620}, {150, 600}, {100, 600}}},
+        {FillMethod::Horizontal, FillOrigin::Right, 0.5f, {{200, 620}, {300, 620}, {300, 600}, {200, 600}}},
+        {FillMethod::Vertical, FillOrigin::Top, 0.5f, {{100, 610}, {300, 610}, {300, 600}, {100, 600}}},
+        // A quarter clockwise from the bottom: bottom middle, bottom-left corner, left middle.
+        {FillMethod::Radial360, FillOrigin::Bottom, 0.25f, {{200, 620}, {100, 620}, {100, 610}, {200, 610}}},
+    };
+    for (const Case& c : cases) {
+        bar.fillMethod = c.method;
+        bar.fillOrigin = c.origin;
+        bar.SetFillAmount(c.fill);
+        auto ps = Positions(Frame());
+        for (ImVec2 p : c.corners)
+            EXPECT_TRUE(Has(ps, p)) << static_cast<int>(c.method) << " " << p.x << "," << p.y;
+        for (ImVec2 p : ps) {
+            EXPECT_GE(p.x, 100 - 1e-3f);
+            EXPECT_LE(p.x, 300 + 1e-3f);
+        }
+    }
+    bar.SetFillAmount(0);
+    EXPECT_EQ(Frame().VtxBuffer.Size, 0);
+}
+
+TEST_F(Draw, LabelsButtonTintsAndCanvasesInSortOrder) {
+    Image& back = Add("Back", {0, 0}, {1280, 720});
+    back.color = {0, 0, 1, 1};
+    GameObject& top = world.Create("Top");
+    top.AddComponent<Canvas>().sortOrder = 2;
+    Image& cover = *world.AddImage("Cover", {0, 0}, {10, 10}, &top.transform()).GetComponent<Image>();
+    cover.color = {1, 0, 0, 1};
+    Text& label = world.Create("Label", &world.canvas().transform()).AddComponent<Text>();
+    RectTransform::Of(label.gameObject()).SetSizeDelta({400, 100});
+    label.SetText("Kills 3/10");
+    label.fontSize = 30;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.outline = true;
+    world.Step();
+
+    const ImDrawList& l = Frame();
+    ASSERT_GT(l.VtxBuffer.Size, 12);
+    // The blue backdrop comes first, the red cover of the higher canvas last; the label lies between.
+    EXPECT_EQ(l.VtxBuffer[0].col, ImGui::ColorConvertFloat4ToU32({0, 0, 1, 1}));
+    EXPECT_EQ(l.VtxBuffer.back().col, ImGui::ColorConvertFloat4ToU32({1, 0, 0, 1}));
+    // Centred on the canvas centre (640, 360) within a glyph's slack.
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    ImU32 white = ImGui::ColorConvertFloat4ToU32({1, 1, 1, 1});
+    for (const ImDrawVert& v : l.VtxBuffer) {
+        if (v.col != white) continue;
+        lo = ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y));
+        hi = ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y));
+    }
+    EXPECT_NEAR((lo.x + hi.x) / 2, 640, 4);
+    EXPECT_NEAR((lo.y + hi.y) / 2, 360, 8);
+    EXPECT_GT(hi.x - lo.x, 100);
+
+    // A held button draws its image darker; a hidden canvas draws nothing.
+    int clicks = 0;
+    Button& b = world.AddButton("Punch", {600, 0}, {80, 80}, &clicks);
+    top.SetActive(false);
+    back.gameObject().SetActive(false);
+    label.gameObject().SetActive(false);
+    world.PointerDown(0, {640, 40});
+    world.Step();
+    const ImDrawList& held = Frame();
+    ASSERT_GT(held.VtxBuffer.Size, 0);
+    EXPECT_EQ(held.VtxBuffer[0].col,
+              ImGui::ColorConvertFloat4ToU32({b.pressedColor.r, b.pressedColor.g, b.pressedColor.b, 1}));
+    EXPECT_EQ(held.VtxBuffer.Size, 6);
+}
+
+TEST_F(Draw, PicturesBecomeTexturesOnceAndTheInspectorDraws) {
+    int made = 0;
+    InterfaceRenderer::SetTextureMaker([&](const Sprite&) { return static_cast<uint64_t>(++made + 40); });
+    auto circle = Sprite::Circle(64);
+    ASSERT_EQ(circle->pixels().size(), 64u * 64u * 4u);
+    EXPECT_EQ(circle->pixels()[(32 * 64 + 32) * 4 + 3], 255);  // solid in the middle
+    EXPECT_EQ(circle->pixels()[3], 0);                         // clear in the corner
+    Image& stick = Add("Stick", {0, 0}, {200, 100});
+    stick.sprite = circle;
+    stick.preserveAspect = true;
+    Add("Knob", {0, 0}, {50, 50}).sprite = circle;
+    world.Step();
+    Frame();
+    const ImDrawList& l = Frame(true);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(circle->textureId, 41u);
+    bool textured = std::any_of(l.CmdBuffer.begin(), l.CmdBuffer.end(), [](const ImDrawCmd& c) {
+        return c.ElemCount > 0 && reinterpret_cast<uintptr_t>(c.TextureId) == 41;
+    });
+    EXPECT_TRUE(textured);
+    // The circle keeps its shape: 100 wide, centred in the 200-wide stick.
+    auto ps = Positions(l);
+    EXPECT_TRUE(Has(ps, {50, 720}));
+    EXPECT_TRUE(Has(ps, {150, 620}));
+    EXPECT_GT(ImGui::GetDrawData()->CmdListsCount, 1);  // the inspector's window
+}
+
+}  // namespace
+}  // namespace sq
