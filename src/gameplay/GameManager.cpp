@@ -61,6 +61,11 @@ GameManager::GameManager() {
     Expose("OnClickVexlo", &GameManager::OnClickVexlo);
     Expose("OnClickPlimmer", &GameManager::OnClickPlimmer);
     Expose("OnClickGorvane", &GameManager::OnClickGorvane);
+    Expose("OnPunchPress", &GameManager::OnPunchPress);
+    Expose("OnKickPressed", &GameManager::OnKickPressed);
+    Expose("OnSpecialAttackPressed", &GameManager::OnSpecialAttackPressed);
+    Expose("OnLiftingPressed", &GameManager::OnLiftingPressed);
+    Expose("OnThrowPressed", &GameManager::OnThrowPressed);
     Expose("onRestart", &GameManager::onRestart);
     Expose("HomeCalling", &GameManager::HomeCalling);
     Expose("NextCalling", &GameManager::NextCalling);
@@ -95,7 +100,7 @@ void GameManager::ChooseSky() {
     int level = LevelSelControler::Level_No;
     if (level < 1 || level > 20) return;  // beyond the four series the scene keeps its own sky
     size_t entry = static_cast<size_t>((level - 1) / 5);
-    if (entry < SkySeries.size() && SkySeries[entry]) scene().Service<RenderSettings>().SetSky(SkySeries[entry]);
+    if (entry < SkySeries.size()) scene().Service<RenderSettings>().SetSky(SkySeries[entry]);
 }
 
 void GameManager::Update() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SkyMaterial.h"
 
 namespace sq {
 
@@ -15,7 +16,6 @@ class CarLift;
 class Image;
 class ParticleSystem;
 class Text;
-struct SkyMaterial;
 
 // Runs one level: the countdown and its bar, the enemy counter, the warnings, pause and resume, the three
 // endings (victory, defeat, time's up) with their screens and the progress they write, and the buttons that
@@ -56,7 +56,7 @@ public:
     Ref<ParticleSystem> Fountain, Fountain2, Fountain3;
     Ref<GameObject> WinCanvas;
     Ref<GameObject> WinCam;
-    std::vector<std::shared_ptr<const SkyMaterial>> SkySeries;
+    std::vector<SkyMaterial> SkySeries;
     bool specialAttackPressed = false;
     Ref<GameObject> LiftBtn, ThrowBtn, kickBtn, punchBtn;
     bool carIsLifted = false;
@@ -80,6 +80,11 @@ public:
     void OnClickVexlo();
     void OnClickPlimmer();
     void OnClickGorvane();
+    void OnPunchPress();
+    void OnKickPressed();
+    void OnSpecialAttackPressed();
+    void OnLiftingPressed();
+    void OnThrowPressed();
 
     // Called by the fighters.
     void UpdateHealthBar(float currentHealth);
@@ -118,9 +123,13 @@ private:
     Routine Dance();
     Routine AfterComplete();
     Routine AfterFailed();
+    Routine StartCarck();
+    Routine LiftingWait(Ref<GameObject> car);
+    Routine carThrowWait(Ref<GameObject> car);
     void UpdateTimerBar();
     void ChooseSky();
 
+    Ref<GameObject> carriedCar_;  // taken from the reach volume at the lift press
     Outcome outcome_ = Outcome::None;
     double levelStartTime_ = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace sq {
+
+class GameManager;
+class Image;
+
+// The recharge cover over the special-attack button: full at a press, draining a thousandth a frame.
+class SpecialAttackLoading : public Behaviour {
+public:
+    Ref<Image> loadingCover;
+    Ref<GameManager> hud;
+
+    static constexpr float kDrainPerFrame = 0.001f;
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace sq
