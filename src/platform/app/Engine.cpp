@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
 
@@ -56,6 +57,7 @@ void Engine::Frame(double realSeconds) {
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4
     s.RunRoutinesAndInvokes();                     // 5
+    if (auto* nav = s.FindService<NavWorld>()) nav->Update(Time::deltaTime());
     s.RunLateUpdate();                             // 7
     if (renderHook_) renderHook_(s);               // 8
     s.EndOfFrame();                                // 9
