@@ -78,6 +78,7 @@ NavWorld::~NavWorld() {
 void NavWorld::Build() {
     built_ = true;
     fromCache_ = false;
+    lastDestination_ = {};
     polygons_ = 0;
     crowd_.reset();
     query_.reset();
@@ -130,13 +131,12 @@ void NavWorld::MakeCrowd(int capacity) {
     crowd_.reset(dtAllocCrowd());
     crowd_->init(capacity, kMaxAgentRadius, mesh_.get());
     crowdCapacity_ = capacity;
-    // One avoidance setting for everyone, a medium-quality adaptive sampling: init gives all slots the same
-    // parameters, and this is the one agents use.
+    // init gives all eight avoidance slots the same parameters; agents use slot 0.
     dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
-    p.velBias = 0.5f;
-    p.adaptiveDivs = 5;
-    p.adaptiveRings = 2;
-    p.adaptiveDepth = 2;
+    p.velBias = crowdSettings.avoidanceVelocityBias;
+    p.adaptiveDivs = static_cast<unsigned char>(crowdSettings.avoidanceDivisions);
+    p.adaptiveRings = static_cast<unsigned char>(crowdSettings.avoidanceRings);
+    p.adaptiveDepth = static_cast<unsigned char>(crowdSettings.avoidanceDepth);
     crowd_->setObstacleAvoidanceParams(0, &p);
     for (int mask = 0; mask <= kNavAllAreas; ++mask) *crowd_->getEditableFilter(mask) = Filter(mask);
 }
@@ -170,7 +170,19 @@ uint64_t NavWorld::NearestFar(Vec3 p, int areaMask, Vec3& out) const {
     return 0;
 }
 
-uint64_t NavWorld::Destination(Vec3 p, const NavMeshAgent& agent, Vec3& out) const {
+uint64_t NavWorld::Destination(Vec3 p, const NavMeshAgent& agent, Vec3& out) {
+    // A pack chasing the player asks for the same point many times a frame.
+    DestinationQuery& last = lastDestination_;
+    if (last.ref && last.asked == p && last.areaMask == agent.areaMask && last.radius == agent.radius) {
+        out = last.found;
+        return last.ref;
+    }
+    uint64_t ref = DestinationFor(p, agent, out);
+    last = {p, agent.areaMask, agent.radius, out, ref};
+    return ref;
+}
+
+uint64_t NavWorld::DestinationFor(Vec3 p, const NavMeshAgent& agent, Vec3& out) const {
     uint64_t ref = NearestFar(p, agent.areaMask, out);
     if (!ref || !(agent.radius > 0)) return ref;
     // The crowd keeps an agent its radius away from the mesh's edges, so a goal nearer than that to an edge
@@ -291,9 +303,9 @@ bool NavWorld::Params(NavMeshAgent& agent, dtCrowdAgentParams& p) {
     p.height = agent.height;
     p.maxAcceleration = agent.acceleration;
     p.maxSpeed = agent.speed;
-    p.collisionQueryRange = agent.radius * 12.f;
-    p.pathOptimizationRange = agent.radius * 30.f;
-    p.separationWeight = 2.f;
+    p.collisionQueryRange = agent.radius * crowdSettings.collisionQueryRadii;
+    p.pathOptimizationRange = agent.radius * crowdSettings.pathOptimizationRadii;
+    p.separationWeight = crowdSettings.separationWeight;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/nav/NavArea.h"
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavCrowdSettings.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -28,7 +29,8 @@ public:
     NavWorld(const NavWorld&) = delete;
     NavWorld& operator=(const NavWorld&) = delete;
 
-    NavBuildSettings settings;  // read by Build
+    NavBuildSettings settings;       // read by Build
+    NavCrowdSettings crowdSettings;  // read by Build, and every frame for the ranges
 
     // (Re)builds the navmesh; agents rejoin at their objects' positions on the next update.
     void Build();
@@ -72,7 +74,8 @@ private:
     // Tries ever larger boxes, for destinations that may lie inside a building or off the city's edge.
     uint64_t NearestFar(Vec3 p, int areaMask, Vec3& out) const;
     // Where the agent should head for when sent to `p`.
-    uint64_t Destination(Vec3 p, const NavMeshAgent& agent, Vec3& out) const;
+    uint64_t Destination(Vec3 p, const NavMeshAgent& agent, Vec3& out);
+    uint64_t DestinationFor(Vec3 p, const NavMeshAgent& agent, Vec3& out) const;
 
     void MakeCrowd(int capacity);
     bool Join(NavMeshAgent& agent);
@@ -94,6 +97,14 @@ private:
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     int crowdCapacity_ = 0;
     std::vector<NavMeshAgent*> agents_;
+    struct DestinationQuery {
+        Vec3 asked{0, 0, 0};
+        int areaMask = 0;
+        float radius = 0;
+        Vec3 found{0, 0, 0};
+        uint64_t ref = 0;
+    };
+    DestinationQuery lastDestination_;
 };
 
 }  // namespace sq

@@ -82,6 +82,17 @@ TEST_F(AgentTest, DisabledAgentHoldsItsPlaceAndRejoinsWhereItStands) {
     EXPECT_TRUE(WalkUntilThere(resting, 0.1f, 20, [] {}));
 }
 
+TEST_F(AgentTest, CodeMovingAWalkingAgentTeleportsIt) {
+    Open(Ground);
+    NavMeshAgent& agent = Agent("Agent", {-10, 0, 0});
+    agent.SetDestination({10, 0, 0});
+    world->Step(30);
+    agent.transform().SetPosition({0, 0, 12});
+    world->Step();
+    EXPECT_LT(math::Distance(agent.transform().position(), {0, 0, 12}), 0.2f);
+    EXPECT_TRUE(WalkUntilThere(agent, 0.1f, 20, [] {}));
+}
+
 TEST_F(AgentTest, DestinationOffTheMeshIsTheNearestPointOnIt) {
     Open([](Scene& s) {
         Ground(s);
