@@ -193,8 +193,7 @@ uint64_t NavWorld::DestinationFor(Vec3 p, const NavMeshAgent& agent, Vec3& out) 
                                                   &distance, wall, away)) ||
         distance >= agent.radius)
         return ref;
-    // On the edge itself Detour gives no direction; a goal projected onto the mesh from outside goes further
-    // in.
+    // On the edge itself Detour gives no direction: go on away from where the goal was asked for.
     Vec3 inward = ToVec(away);
     if (distance < 1e-3f || !math::IsFinite(inward)) {
         inward = Vec3(out.x - p.x, 0, out.z - p.z);

@@ -82,6 +82,20 @@ TEST_F(AgentTest, DisabledAgentHoldsItsPlaceAndRejoinsWhereItStands) {
     EXPECT_TRUE(WalkUntilThere(resting, 0.1f, 20, [] {}));
 }
 
+TEST_F(AgentTest, CrowdGrowsPastItsFirstSizeWithoutLosingAnyone) {
+    Open(Ground);
+    nav().Build();  // sized for nobody
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 100; ++i)
+        agents.push_back(&Agent("Crowd", {-15 + (i % 10) * 3.f, 0, -15 + (i / 10) * 1.5f}));
+    world->Step();
+    for (NavMeshAgent* a : agents) a->SetDestination(a->transform().position() + Vec3(0, 0, 10));
+    world->StepSeconds(2);
+    int moved = 0;
+    for (NavMeshAgent* a : agents) moved += a->isOnNavMesh() && a->transform().position().z > -14;
+    EXPECT_EQ(moved, 100);
+}
+
 TEST_F(AgentTest, CodeMovingAWalkingAgentTeleportsIt) {
     Open(Ground);
     NavMeshAgent& agent = Agent("Agent", {-10, 0, 0});
