@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
@@ -63,6 +64,7 @@ void Engine::Frame(double realSeconds) {
     s.RunStart();                                  // 3
     s.RunUpdate();                                 // 4
     s.RunRoutinesAndInvokes();                     // 5
+    if (auto* nav = s.FindService<NavWorld>()) nav->Update(Time::deltaTime());          // 6
     if (auto* anim = s.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
     s.RunLateUpdate();                             // 7
     if (renderHook_) renderHook_(s);               // 8
