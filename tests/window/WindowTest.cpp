@@ -113,15 +113,27 @@ TEST_F(WindowTest, UnwritableScreenshotFailsTheRunNamingThePath) {
     EXPECT_TRUE(Log::Contains("/nonexistent-folder/shot.png"));
 }
 
+// Neither a display that is not there nor none at all may crash: one line, and a failed run.
 TEST(WindowWithoutDisplay, OpenFailsWithOneLineAndRunReturnsNonZero) {
-    ::setenv("DISPLAY", ":987", 1);  // no such display
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    test::TestWorld world;
-    WindowDriver window;
-    EXPECT_FALSE(window.Open());
-    EXPECT_FALSE(window.error().empty());
-    EXPECT_EQ(window.error().find('\n'), std::string::npos);
-    EXPECT_NE(window.Run(world.engine(), 1), 0);
+    struct Case {
+        const char* display;
+        const char* videoDriver;
+    };
+    const Case cases[] = {{":987", "x11"}, {nullptr, nullptr}};
+    std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (const Case& c : cases) {
+        c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
+        c.videoDriver ? ::setenv("SDL_VIDEODRIVER", c.videoDriver, 1) : ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("WAYLAND_DISPLAY");
+        test::TestWorld world;
+        WindowDriver window;
+        EXPECT_FALSE(window.Open()) << (c.display ? c.display : "no DISPLAY");
+        EXPECT_FALSE(window.error().empty());
+        EXPECT_EQ(window.error().find('\n'), std::string::npos);
+        EXPECT_NE(window.Run(world.engine(), 1), 0);
+    }
+    ::unsetenv("SDL_VIDEODRIVER");
+    if (!saved.empty()) ::setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <vector>
@@ -373,9 +374,17 @@ Vec2 WindowDriver::drawableSize() const {
 bool WindowDriver::Open() {
     Impl& d = *impl_;
     if (d.window) return true;
+    auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
+        return d.Fail("no display to open a window on (DISPLAY is not set); run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return d.Fail(std::string("cannot open a window (no display?): ") + SDL_GetError());
     d.sdlUp = true;
+    // Without a display SDL may fall back on an off-screen driver; a player asking for a window wants a window.
+    std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((videoDriver == "offscreen" || videoDriver == "dummy") && unset("SDL_VIDEODRIVER"))
+        return d.Fail(std::string("cannot reach the display '") + (unset("DISPLAY") ? "" : std::getenv("DISPLAY")) +
+                      "'; run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
