@@ -380,11 +380,12 @@ bool WindowDriver::Open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return d.Fail(std::string("cannot open a window (no display?): ") + SDL_GetError());
     d.sdlUp = true;
-    // Without a display SDL may fall back on an off-screen driver; a player asking for a window wants a window.
+    // Without a display SDL may fall back on an off-screen driver; a player asking for a window wants a
+    // window.
     std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((videoDriver == "offscreen" || videoDriver == "dummy") && unset("SDL_VIDEODRIVER"))
-        return d.Fail(std::string("cannot reach the display '") + (unset("DISPLAY") ? "" : std::getenv("DISPLAY")) +
-                      "'; run with --headless");
+        return d.Fail(std::string("cannot reach the display '") +
+                      (unset("DISPLAY") ? "" : std::getenv("DISPLAY")) + "'; run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -13,7 +13,7 @@ public:
     float intensity = 1.f;
     bool shadows = true;
     float shadowStrength = 0.8f;  // 1: shadowed ground gets only ambient light
-    int shadowMapSize = 2048;     // texels along a side of the shadow map
+    int shadowMapSize = 1024;     // texels along a side of the shadow map
     float shadowBias = 0.002f;
 
     Vec3 direction() const { return transform().forward(); }

@@ -22,7 +22,8 @@ MeshBatcher::~MeshBatcher() {
 int MeshBatcher::Draw(const std::function<void(const Material*)>& useMaterial) {
     if (items_.empty()) return 0;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+        if (a.material != b.material) return a.material < b.material;
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
     });
     matrices_.clear();
     matrices_.reserve(items_.size());

@@ -18,6 +18,8 @@ public:
         const Mesh* mesh;
         const Material* material;  // null in a depth-only pass
         Mat4 model;
+        float
+            depth;  // nearer first within a run, so hidden pixels fail the depth test before they are shaded
     };
 
     MeshBatcher() = default;
@@ -26,8 +28,8 @@ public:
     MeshBatcher& operator=(const MeshBatcher&) = delete;
 
     void Clear() { items_.clear(); }
-    void Add(const Mesh* mesh, const Material* material, const Mat4& model) {
-        items_.push_back({mesh, material, model});
+    void Add(const Mesh* mesh, const Material* material, const Mat4& model, float depth) {
+        items_.push_back({mesh, material, model, depth});
     }
     size_t size() const { return items_.size(); }
 

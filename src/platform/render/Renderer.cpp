@@ -195,8 +195,10 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     batcher_->Clear();
     for (MeshRenderer* r : RenderWorld::Of(scene).renderers()) {
         if (!r->castShadows || !r->mesh || !r->material()) continue;
-        if (volume.Intersects(r->worldBounds()))
-            batcher_->Add(r->mesh.get(), nullptr, r->transform().localToWorldMatrix());
+        Bounds b = r->worldBounds();
+        if (volume.Intersects(b))
+            batcher_->Add(r->mesh.get(), nullptr, r->transform().localToWorldMatrix(),
+                          (lightClip * Vec4(b.center(), 1)).z);
     }
     stats_.shadowCasters = static_cast<int>(batcher_->size());
     shadowMap_->Ensure(size);
@@ -206,16 +208,15 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     // Slope-scaled offset keeps lit faces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
-    glDisable(GL_CULL_FACE);
     stats_.drawCalls += batcher_->Draw([](const Material*) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::Render(Scene& scene, Vec2 viewport) {
     stats_ = {};
     if (!ready_) return;
     PassTimer timer(profiling_);
+    timer.Lap();  // the last frame's work is not this frame's
     auto start = Clock::now();
     int width = std::max(1, static_cast<int>(viewport.x)), height = std::max(1, static_cast<int>(viewport.y));
     RenderWorld& world = RenderWorld::Of(scene);
@@ -278,8 +279,12 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     batcher_->Clear();
     for (MeshRenderer* r : world.renderers()) {
         if (!r->mesh || !r->material()) continue;
-        if (view.Intersects(r->worldBounds()))
-            batcher_->Add(r->mesh.get(), r->material().get(), r->transform().localToWorldMatrix());
+        Bounds b = r->worldBounds();
+        if (view.Intersects(b)) {
+            Vec3 d = b.center() - eyePos;
+            batcher_->Add(r->mesh.get(), r->material().get(), r->transform().localToWorldMatrix(),
+                          glm::dot(d, d));
+        }
     }
     stats_.visible = static_cast<int>(batcher_->size());
     ShaderProgram& s = *meshShader_;

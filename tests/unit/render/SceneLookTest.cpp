@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RigMaterial.h"
+#include "platform/render/StaticBatching.h"
 #include "support/TestWorld.h"
 
 namespace sq {
@@ -84,6 +85,42 @@ TEST(MeshRenderer, WorldBoundsFollowTheObject) {
     EXPECT_NEAR(b.max.x, 10, 1e-4f);
     EXPECT_NEAR(b.min.y, 4, 1e-4f);
     EXPECT_NEAR(b.max.y, 6, 1e-4f);
+}
+
+}  // namespace
+}  // namespace sq
+
+namespace sq {
+namespace {
+
+TEST(StaticBatching, MergesPerMaterialAndSquareAndHidesTheOriginals) {
+    test::TestWorld w([](Scene& s) {
+        auto box = Mesh::Make(Primitives::Box(), "Box");
+        auto wall = Material::Make("Wall", {1, 1, 1, 1}), roof = Material::Make("Roof", {1, 0, 0, 1});
+        GameObject& city = s.CreateGameObject("City");
+        city.transform().SetPosition({100, 0, 0});
+        const struct {
+            float x;
+            std::shared_ptr<Material> m;
+        } parts[] = {{0, wall}, {3, wall}, {6, roof}, {60, wall}};  // the last one in the next square
+        for (auto& p : parts) {
+            GameObject& g = s.CreateGameObject("Part", &city.transform());
+            g.transform().SetLocalPosition({p.x, 0, 0});
+            g.AddComponent<MeshRenderer>(box, p.m);
+        }
+        EXPECT_EQ(StaticBatching::Combine(city, 40), 3);
+    });
+    GameObject& city = *w.scene().Find("City");
+    int shown = 0;
+    size_t vertices = 0;
+    for (MeshRenderer* r : city.GetComponentsInChildren<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        ++shown;
+        vertices += r->mesh->data().positions.size();
+        EXPECT_EQ(r->mesh->bounds().min.y, -0.5f);
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(vertices, 4u * 24u);
 }
 
 }  // namespace
