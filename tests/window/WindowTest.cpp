@@ -2,6 +2,7 @@
 // the screenshot read back pixel by pixel.
 #define STB_IMAGE_IMPLEMENTATION
 #include <gtest/gtest.h>
+#include <imgui.h>
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -88,6 +89,8 @@ TEST_F(WindowTest, ScreenshotShowsSkyAboveAndTheLitBoxInTheMiddle) {
     window.SetInterfaceHooks({}, [&](Scene&, Vec2 size) {
         ++drawn;
         EXPECT_EQ(size, Vec2(1280, 720));
+        // The interface draws in window pixels from the top left, over the 3D image.
+        ImGui::GetForegroundDrawList()->AddRectFilled({10, 10}, {60, 60}, IM_COL32(255, 0, 255, 255));
     });
     ASSERT_EQ(window.Run(world.engine(), 5), 0) << window.error();
     EXPECT_EQ(drawn, 5);
@@ -101,6 +104,8 @@ TEST_F(WindowTest, ScreenshotShowsSkyAboveAndTheLitBoxInTheMiddle) {
     EXPECT_LT(box.g, 0.3f);
     EXPECT_GT(right.g, right.r + 0.3f) << "the green box stands at +X, so to the right";
     EXPECT_LT(glm::length(ground - Vec3(ground.r)), 0.05f) << "grey asphalt at the bottom";
+    EXPECT_EQ(p.At(30, 30), Vec3(1, 0, 1)) << "the interface's square at the top left";
+    EXPECT_NE(p.At(30, 70), Vec3(1, 0, 1));
     std::filesystem::remove(path);
 }
 
