@@ -10,6 +10,8 @@
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/InterfaceHooks.h"
+#include "platform/app/WindowDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -129,8 +131,18 @@ int main(int argc, char** argv) {
     else
         engine.Boot(a.scene);
 
-    if (!a.headless) sq::Log::Info("the window is not available in this build yet; running headless");
-    int code = sq::HeadlessDriver::Run(engine, a.frames, a.seconds);
+    int code = 0;
+    if (a.headless) {
+        code = sq::HeadlessDriver::Run(engine, a.frames, a.seconds);
+    } else {
+        sq::WindowOptions window;
+        window.width = width;
+        window.height = height;
+        sq::WindowDriver driver(window);
+        sq::InstallInterface(driver);
+        if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
+        code = driver.Run(engine, a.frames, a.seconds);
+    }
     sq::Prefs::Close();
     sq::Trace::Emit("exit", {{"code", code}});
     sq::Trace::Close();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sq {
+
+class WindowDriver;
+
+// Connects the interface toolkit to a window: fonts at start-up, pictures as textures, the canvases and the
+// F1 inspector drawn over every frame.
+void InstallInterface(WindowDriver& driver);
+
+}  // namespace sq

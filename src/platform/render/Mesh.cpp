@@ -1,0 +1,72 @@
+#include "platform/render/Mesh.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/GpuContext.h"
+
+namespace sq {
+
+Mesh::Mesh(MeshData data, std::string name) : data_(std::move(data)), name_(std::move(name)) {
+    size_t n = data_.positions.size();
+    bool broken = data_.indices.size() % 3 != 0;
+    for (uint32_t i : data_.indices) broken = broken || i >= n;
+    if (broken) {
+        Log::Error("Mesh '{}': its indices do not make whole triangles of its {} vertices; it draws nothing",
+                   name_, n);
+        data_.indices.clear();
+    }
+    if (data_.normals.size() != n) data_.normals.assign(n, Vec3(0, 1, 0));
+    if (data_.uvs.size() != n) data_.uvs.assign(n, Vec2(0, 0));
+    bounds_ = data_.bounds();
+}
+
+Mesh::~Mesh() {
+    if (!vao_ || context_ != GpuContext::current()) return;
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+bool Mesh::uploaded() const {
+    return vao_ != 0 && context_ != 0 && context_ == GpuContext::current();
+}
+
+int Mesh::Bind() const {
+    if (uploaded()) {
+        glBindVertexArray(vao_);
+        return static_cast<int>(data_.indices.size());
+    }
+    context_ = GpuContext::current();
+    std::vector<float> interleaved;
+    interleaved.reserve(data_.positions.size() * 8);
+    for (size_t i = 0; i < data_.positions.size(); ++i) {
+        const Vec3 &p = data_.positions[i], &n = data_.normals[i];
+        const Vec2& uv = data_.uvs[i];
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                 interleaved.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(uint32_t)),
+                 data_.indices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    return static_cast<int>(data_.indices.size());
+}
+
+}  // namespace sq

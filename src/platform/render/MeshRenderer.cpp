@@ -1,0 +1,33 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderWorld.h"
+
+namespace sq {
+
+void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
+    if (!material)
+        return Log::Error("'{}': SetMaterial without a material; the old one stays", gameObject().name);
+    material_ = std::move(material);
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    Bounds local = mesh ? mesh->bounds() : Bounds{};
+    const Mat4& m = transform().localToWorldMatrix();
+    Vec3 centre = Vec3(m * Vec4(local.center(), 1));
+    Vec3 half = local.size() * 0.5f, extent{0, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(m[axis])) * half[axis];
+    return {centre - extent, centre + extent};
+}
+
+void MeshRenderer::OnEnable() {
+    RenderWorld::Of(scene()).Add(this);
+}
+void MeshRenderer::OnDisable() {
+    RenderWorld::Of(scene()).Remove(this);
+}
+
+}  // namespace sq

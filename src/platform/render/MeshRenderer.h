@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/MeshData.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace sq {
+
+// Draws a mesh with a material at its object's pose. Many renderers share one mesh and one material; those
+// that share both are drawn together in one instanced call.
+class MeshRenderer : public Behaviour {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+        : mesh(std::move(m)), material_(std::move(mat)) {}
+    MeshRenderer(const MeshRenderer& other) = default;
+
+    std::shared_ptr<Mesh> mesh;
+    bool castShadows = true;
+
+    const std::shared_ptr<Material>& material() const { return material_; }
+    // A missing material is refused: the renderer keeps the one it has.
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    // The mesh's bounds carried to the world by the object's pose (a box around the turned box).
+    Bounds worldBounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Material> material_;
+};
+
+}  // namespace sq

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sq {
+
+class Scene;
+class MeshBatcher;
+class ShaderProgram;
+class ShadowMap;
+class SkyPass;
+class ParticlePass;
+class Texture;
+
+// What the last frame cost. Pass times are filled only while profiling, which waits for the GPU after each
+// pass.
+struct RenderStats {
+    int renderers = 0;  // enabled renderers in the scene
+    int visible = 0;    // left after culling against the view
+    int shadowCasters = 0;
+    int drawCalls = 0;
+    int particles = 0;
+    double shadowMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
+};
+
+// The 3D pass of a frame: the sun's shadow map, the opaque meshes, the sky, the particles. Lives with a GL
+// context; the window driver makes one after its context is current and draws the interface after it.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current context of GL 3.3 or later (or GLES 3); false with a one-line reason in `error`.
+    bool Init(std::string& error);
+    bool ready() const { return ready_; }
+    // "4.5 (Core Profile) Mesa ..., llvmpipe ..." for the log.
+    static std::string ContextDescription();
+
+    // Draws the scene's main camera into the current framebuffer of `viewport` pixels.
+    void Render(Scene& scene, Vec2 viewport);
+    // The framebuffer's pixels, RGBA, rows from the top.
+    std::vector<uint8_t> ReadPixels(int width, int height) const;
+
+    void SetProfiling(bool on) { profiling_ = on; }
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    void DrawShadows(Scene& scene, const Mat4& lightClip, int size);
+    bool ready_ = false;
+    bool profiling_ = false;
+    RenderStats stats_;
+    std::unique_ptr<ShaderProgram> meshShader_, depthShader_;
+    std::unique_ptr<MeshBatcher> batcher_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<SkyPass> sky_;
+    std::unique_ptr<ParticlePass> particles_;
+    std::shared_ptr<Texture> white_;
+};
+
+}  // namespace sq

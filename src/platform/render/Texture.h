@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sq {
+
+// An RGBA picture made by a small function (façade windows, road markings, a checker), kept on the CPU and
+// uploaded the first time a frame draws it.
+class Texture {
+public:
+    Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    Vec4 Pixel(int x, int y) const;
+
+    // Square cells of two colours.
+    static std::shared_ptr<Texture> Checker(Vec4 a, Vec4 b, int cells = 8, int size = 64);
+    // A façade: rows and columns of windows in a wall; `lit` is the share of windows that glow.
+    static std::shared_ptr<Texture> WindowGrid(Vec4 wall, Vec4 window, Vec4 litWindow, int columns = 4,
+                                               int rows = 4, float lit = 0.2f, uint32_t seed = 1);
+    // A road running along v: asphalt, solid edge lines and a dashed centre line.
+    static std::shared_ptr<Texture> RoadMarkings(Vec4 asphalt, Vec4 line, int size = 128);
+
+    // Renderer side: binds to the texture unit, uploading first if needed.
+    void Bind(int unit) const;
+    // The GL name of the texture, uploading it first if needed (the interface draws pictures with it).
+    uint32_t Handle() const;
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> rgba_;
+    std::string name_;
+    mutable uint32_t handle_ = 0;
+    mutable uint64_t context_ = 0;
+};
+
+}  // namespace sq
