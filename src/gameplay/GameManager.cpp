@@ -333,7 +333,7 @@ void GameManager::OnClickGorvane() { Links::Open(Settings::Get("GorvaneStoreAddr
 void GameManager::postScore(int score) {
     if (!GamesService::localUserAuthenticated()) return;
     GamesService::ReportScore(score, Settings::Get("LeaderboardId"),
-                              [](bool ok) { Log::Info(ok ? "Score post Success" : "Score post Failed"); });
+                              [](bool ok) { Log::Info("{}", ok ? "Score post Success" : "Score post Failed"); });
 }
 
 void GameManager::UpdateScore() {
