@@ -15,10 +15,13 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::MainOf(Scene& scene) {
-    const auto& cams = RenderWorld::Of(scene).cameras();
-    for (Camera* c : cams)
-        if (c->CompareTag("MainCamera")) return c;
-    return cams.empty() ? nullptr : cams.front();
+    Camera* best = nullptr;
+    for (Camera* c : RenderWorld::Of(scene).cameras()) {
+        if (!best || c->depth > best->depth ||
+            (c->depth == best->depth && c->CompareTag("MainCamera") && !best->CompareTag("MainCamera")))
+            best = c;
+    }
+    return best;
 }
 
 Vec2 Camera::screenSize() {

@@ -18,8 +18,11 @@ public:
     float farClipPlane = 1000.f;
     CameraClear clearFlags = CameraClear::Sky;
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+    // Of the enabled cameras the highest depth draws; among equals the one tagged "MainCamera", then the first.
+    // A scene switches to a victory camera by showing one of a higher depth.
+    float depth = 0;
 
-    // The active camera tagged "MainCamera", or else the first enabled one; null when there is none.
+    // The enabled camera that draws (see depth); null when there is none.
     static Camera* main();
     static Camera* MainOf(Scene& scene);
 

@@ -96,6 +96,15 @@ TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), &first);
     first.gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+
+    // A deeper camera (the victory view) takes over from the tagged one while it is shown.
+    first.gameObject().SetActive(true);
+    second.SetEnabled(true);
+    Camera& win = Make("WinCam", {0, 0, 0}, {0, 0, 0});
+    win.depth = 1;
+    EXPECT_EQ(Camera::main(), &win);
+    win.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), &second);
 }
 
 TEST_F(CameraTest, BadLensIsReportedAndSpreadsNoNaN) {
