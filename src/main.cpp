@@ -106,8 +106,13 @@ int main(int argc, char** argv) {
     sq::Settings::Load(a.data);
     sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
 
-    sq::CurrentGameOptions().level = a.level.value_or(0);
-    sq::CurrentGameOptions().bot = a.bot;
+    sq::GameOptions& game = sq::CurrentGameOptions();
+    game.level = a.level.value_or(0);
+    game.bot = a.bot;
+    game.headless = a.headless;
+    game.scripted = !a.input.empty();
+    game.startedInGameplay = a.scene == "Gameplay";
+    sq::ApplyGameOptions();
 
     sq::EngineOptions options;
     options.headless = a.headless;

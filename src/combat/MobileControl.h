@@ -46,7 +46,8 @@ public:
     // The screen's middle: x above it is the look pad, at or below it the stick.
     static float HalfWidth();
 
-private:
+protected:
+    // Heading and tilt now become the look pad's base.
     void TakeBase();
 };
 

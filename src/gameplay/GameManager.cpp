@@ -80,7 +80,11 @@ std::function<void(GameManager::Outcome)>& GameManager::OnLevelEnded() {
     return hook;
 }
 
-void GameManager::Awake() { Progress::EnsureAddlevel(); }
+void GameManager::Awake() {
+    // A level whose record could not be read is left at once, and must leave the saved progress untouched.
+    if (auto* spawner = scene().FindObjectOfType<LevelSpawner>(); spawner && !spawner->levelDef) return;
+    Progress::EnsureAddlevel();
+}
 
 void GameManager::Start() {
     Time::SetTimeScale(1);

@@ -50,12 +50,17 @@ void LevelSpawner::Spawning() {
     ins->mainString = def.mainString;
 }
 
+int LevelSpawner::ChosenMonsterIndex(int count) {
+    int index = Prefs::GetInt(keys::SelectedCar);
+    return index >= 0 && index < count ? index : 0;
+}
+
 void LevelSpawner::PlaceMonster() {
     Transform& holder = Player->transform();
-    int index = Prefs::GetInt(keys::SelectedCar);
-    if (index < 0 || index >= holder.childCount()) {
-        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0", index, holder.childCount());
-        index = 0;
+    int index = ChosenMonsterIndex(holder.childCount());
+    if (index != Prefs::GetInt(keys::SelectedCar)) {
+        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0",
+                   Prefs::GetInt(keys::SelectedCar), holder.childCount());
     }
     OurPlayer = holder.GetChild(index)->gameObject();
     OurPlayer->SetActive(true);

@@ -24,6 +24,9 @@ public:
 
     void Awake() override;
 
+    // The monster that "SelectedCar" names among `count`, or 0 when it names none.
+    static int ChosenMonsterIndex(int count);
+
     // What to do when the level's record is missing or broken: back to the menu, or (when the gameplay scene
     // was started directly) quit with this exit code.
     static inline bool quitOnBadRecord = false;

@@ -1,0 +1,15 @@
+#include "scenes/FitToScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sq {
+
+void FitToScreen::Fit() {
+    Vec2 screen{static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    RectTransform& r = RectTransform::Of(gameObject());
+    if (r.sizeDelta() != screen) r.SetSizeDelta(screen);
+}
+
+}  // namespace sq

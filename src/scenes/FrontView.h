@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace sq {
+
+// Puts a camera in front of the player, a little above, each time it is shown (the victory view, which then
+// keeps looking at the dancer).
+class FrontView : public Behaviour {
+public:
+    Ref<GameObject> target;
+    Vec3 offset{1.5f, 2.6f, 7.f};  // in the target's frame
+    void OnEnable() override;
+};
+
+}  // namespace sq

@@ -1,0 +1,13 @@
+#include "scenes/KeyButton.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace sq {
+
+void KeyButton::Update() {
+    if (!Input::GetKeyDown(key)) return;
+    if (auto* b = GetComponent<Button>(); b && b->interactable) b->Click();
+}
+
+}  // namespace sq
