@@ -31,11 +31,16 @@ void HealthController::Start() {
 
 void HealthController::HealthDeduct(float damage) {
     if (!isHit) return;
-    if (!math::IsFinite(damage)) return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
+    if (!math::IsFinite(damage))
+        return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
     power = std::max(power - damage, 0.f);
     if (isPlayer) {
         hud->UpdateHealthBar(power);
-        scene().Instantiate(*bloodStain, playerMouth->transform().position(), playerMouth->transform().rotation());
+        // The stain is a template, kept inactive; its copy splashes when it appears.
+        scene()
+            .Instantiate(*bloodStain, playerMouth->transform().position(),
+                         playerMouth->transform().rotation())
+            .SetActive(true);
     } else {
         if (auto* enemy = GetComponent<EnemyAI>()) enemy->bloodsplatter();
         ShowEnemyBar();

@@ -1,0 +1,17 @@
+#include "scenes/DestroyAfter.h"
+
+#include "platform/core/Scene.h"
+
+namespace sq {
+
+void DestroyAfter::Start() {
+    if (onlyWhenLoose && transform().parent()) return;
+    StartRoutine(Remove());
+}
+
+Routine DestroyAfter::Remove() {
+    co_await Wait(seconds);
+    scene().Destroy(gameObject());
+}
+
+}  // namespace sq

@@ -1,0 +1,31 @@
+#pragma once
+// The five enemy kinds, a ladder from a quick, weak street thug to a slow giant bruiser: bodies, outfits and
+// the fighting numbers their templates carry.
+#include "scenes/FighterParts.h"
+#include "scenes/FighterRig.h"
+
+namespace sq {
+
+struct EnemyLook {
+    const char* name;
+    BodyPlan plan;
+    float height;
+    float bodyRadius;
+    float speed;            // m/s on the navmesh
+    float damage;           // per blow
+    float followThreshold;  // m: notices the player closer than this
+    float attackThreshold;  // m, measured flat
+    float power;            // health until the spawner gives the spawn point's
+    Vec3 outfit;            // the main colour of its clothes
+    float fistRadius;
+    void (*dress)(const FighterFrame& frame, const std::shared_ptr<Material>& outfit);
+};
+
+class EnemyLooks {
+public:
+    static constexpr int kFirstKind = 1, kLastKind = 5;
+    // Kind 1..5; anything else gives kind 1.
+    static const EnemyLook& Get(int kind);
+};
+
+}  // namespace sq

@@ -1,0 +1,111 @@
+#include "scenes/FighterParts.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/core/Primitives.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace sq {
+
+namespace {
+
+// A cylinder whose top ring is pulled in to the axis; the side normals lean up by the cone's slope.
+MeshData Cone(float radius, float height) {
+    MeshData m = Primitives::Cylinder(radius, height, 12);
+    const float top = height * 0.5f;
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        Vec3& p = m.positions[i];
+        Vec3& n = m.normals[i];
+        bool side = std::abs(n.y) < 0.5f;
+        if (p.y > 0) p = Vec3(0, top, 0);
+        if (side) n = glm::normalize(Vec3(n.x * height, radius, n.z * height));
+    }
+    return m;
+}
+
+MeshData Make(FighterParts::Shape shape, Vec3 s) {
+    using Shape = FighterParts::Shape;
+    switch (shape) {
+        case Shape::Box:
+            return Primitives::Box(s);
+        case Shape::Sphere:
+            return Primitives::Sphere(0.5f, 20, 12);
+        case Shape::Capsule:
+            return Primitives::Capsule(s.x * 0.5f, std::max(s.y, s.x), 16, 5);
+        case Shape::Cylinder:
+            return Primitives::Cylinder(s.x * 0.5f, s.y, 16);
+        case Shape::Spike:
+            return Cone(0.5f, 1.f);
+    }
+    return {};
+}
+
+// Shapes whose mesh is made at unit size and stretched by the object's scale.
+bool Stretched(FighterParts::Shape shape) {
+    return shape == FighterParts::Shape::Sphere || shape == FighterParts::Shape::Spike;
+}
+
+int Millimetres(float metres) {
+    return static_cast<int>(std::lround(metres * 1000.f));
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> FighterParts::MeshOf(Shape shape, Vec3 size) {
+    static std::map<std::tuple<int, int, int, int>, std::shared_ptr<Mesh>> cache;
+    Vec3 key = Stretched(shape) ? Vec3(1) : size;
+    if (shape == Shape::Capsule || shape == Shape::Cylinder)
+        key.z = key.x;  // the depth is the object's scale
+    auto& slot = cache[{static_cast<int>(shape), Millimetres(key.x), Millimetres(key.y), Millimetres(key.z)}];
+    if (!slot) slot = Mesh::Make(Make(shape, key), "FighterPart");
+    return slot;
+}
+
+GameObject& FighterParts::Add(GameObject* joint, const std::string& name, Shape shape,
+                              const std::shared_ptr<Material>& material, Vec3 position, Vec3 size,
+                              Vec3 euler) {
+    GameObject& part = joint->scene().CreateGameObject(name, &joint->transform());
+    part.transform().SetLocalPosition(position);
+    part.transform().SetLocalEulerAngles(euler);
+    if (Stretched(shape))
+        part.transform().SetLocalScale(size);
+    else if ((shape == Shape::Capsule || shape == Shape::Cylinder) && size.x > 0)
+        part.transform().SetLocalScale({1, 1, size.z / size.x});
+    part.AddComponent<MeshRenderer>(MeshOf(shape, size), material);
+    return part;
+}
+
+void FighterParts::Limbs(const FighterFrame& f, Shape shape, const std::shared_ptr<Material>& arms,
+                         float armThickness, const std::shared_ptr<Material>& legs, float legThickness) {
+    const float arm = f.plan.armLength, leg = f.plan.legLength - 0.1f;
+    for (GameObject* joint : {f.parts.armL, f.parts.armR})
+        Add(joint, "Arm", shape, arms, {0, -arm * 0.5f, 0}, {armThickness, arm, armThickness});
+    for (GameObject* joint : {f.parts.legL, f.parts.legR})
+        Add(joint, "Leg", shape, legs, {0, -leg * 0.5f, 0}, {legThickness, leg, legThickness});
+}
+
+void FighterParts::Blood(ParticleSystem& burst) {
+    burst.looping = false;
+    burst.duration = 0.08f;
+    burst.emissionRate = 400;
+    burst.startLifetime = 0.7f;
+    burst.startSpeed = 3.5f;
+    burst.startSize = 0.15f;
+    burst.endSize = 0.05f;
+    burst.startColor = {0.8f, 0.03f, 0.03f, 1};
+    burst.endColor = {0.4f, 0, 0, 0};
+    burst.gravityModifier = 1.2f;
+    burst.direction = {0, 0.4f, 1};
+    burst.spreadAngle = 55;
+    burst.maxParticles = 60;
+}
+
+std::shared_ptr<Material> FighterParts::Paint(const std::string& name, Vec3 colour, float glow) {
+    return Material::Make(name, Vec4(colour, 1), colour * glow);
+}
+
+}  // namespace sq

@@ -1,0 +1,135 @@
+#include "scenes/MonsterBuilder.h"
+
+#include <array>
+
+#include "combat/CarLift.h"
+#include "combat/CharacterControl.h"
+#include "combat/HealthController.h"
+#include "combat/WeaponDamage.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/Minimap.h"
+#include "scenes/DestroyAfter.h"
+#include "scenes/FighterParts.h"
+#include "scenes/FighterWeapons.h"
+#include "scenes/MonsterLocomotion.h"
+#include "scenes/MonsterLooks.h"
+
+namespace sq {
+
+namespace {
+
+constexpr float kBodyRadius = 0.6f;
+constexpr float kStepOffset = 0.3f;
+constexpr float kWalkingSpeed = 10.f;  // the controls' default, m/s
+// The car rig: the reach volume's size and distance ahead, the hold box (a car's size, lying across the
+// shoulders) and how far behind the held car it sits, so that switching it on shoves the car forward.
+constexpr Vec3 kReachSize{3, 3, 3};
+constexpr float kReachAhead = 3.f;
+constexpr Vec3 kHoldBox{2.0f, 1.4f, 4.4f};
+constexpr float kHoldBoxBehind = 1.4f;
+constexpr float kCarHalfHeight = 0.7f;
+
+// Played fast enough that the feet roughly keep up with the ground at walking speed.
+float GaitSpeed(const BodyPlan& plan) {
+    const float metresPerRunCycle = 2.6f * plan.legLength, runCycleSeconds = 0.5f;
+    return 0.6f * kWalkingSpeed * runCycleSeconds / metresPerRunCycle;
+}
+
+const std::shared_ptr<AnimatorController>& Controller(int index) {
+    static std::array<std::shared_ptr<AnimatorController>, kMonsterCount> made;
+    auto& c = made[static_cast<size_t>(index)];
+    const MonsterLook& look = MonsterLooks::Get(index);
+    if (!c)
+        c = FighterRig::MonsterController(std::string(look.name) + "Monster", look.plan,
+                                          GaitSpeed(look.plan));
+    return c;
+}
+
+// The reach volume ahead, the hold point above the head and the carrier the held car hangs from.
+void AddCarRig(GameObject& root, const FighterFrame& f) {
+    Scene& s = root.scene();
+    GameObject& carry = s.CreateGameObject("CarCarry", &f.parts.body->transform());
+    carry.transform().SetLocalPosition({0, f.plan.shoulderY + f.plan.armLength + kCarHalfHeight, 0.1f});
+    GameObject& hold = s.CreateGameObject("CarHold", &carry.transform());
+    hold.transform().SetLocalEulerAngles({0, 90, 0});  // across the shoulders; local +x points back
+    auto& box = hold.AddComponent<BoxCollider>();
+    box.size = kHoldBox;
+    box.center = {kHoldBoxBehind, -0.2f, 0};
+    box.SetEnabled(false);
+
+    GameObject& reach = s.CreateGameObject("CarReach", &root.transform());
+    reach.transform().SetLocalPosition({0, kReachSize.y * 0.5f, kReachAhead});
+    auto& volume = reach.AddComponent<BoxCollider>();
+    volume.size = kReachSize;
+    volume.isTrigger = true;
+    auto& lift = reach.AddComponent<CarLift>();
+    lift.carTransform = hold.transform();
+    lift.liftCarParent = carry;
+}
+
+}  // namespace
+
+GameObject& BuildBloodStain(Scene& scene) {
+    GameObject& stain = scene.CreateGameObject("BloodStain");
+    stain.SetActive(false);
+    FighterParts::Blood(stain.AddComponent<ParticleSystem>());
+    stain.AddComponent<DestroyAfter>().seconds = 2.f;
+    return stain;
+}
+
+GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const MonsterAssets& assets) {
+    if (index < 0 || index >= kMonsterCount) {
+        Log::Error("'{}': there is no monster {}; monster 0 is built instead", holder.gameObject().name,
+                   index);
+        index = 0;
+    }
+    const MonsterLook& look = MonsterLooks::Get(index);
+    GameObject& root = scene.CreateGameObject(look.name, &holder);
+    root.SetActive(false);
+    root.tag = "Player";
+
+    FighterFrame f = FighterRig::Frame(root, look.plan);
+    look.dress(f, FighterParts::Paint(std::string(look.name) + "Skin", look.colour));
+    const float headY = look.plan.legLength + look.plan.waist + look.plan.torso;
+
+    GameObject& mouth = scene.CreateGameObject("Mouth", &f.parts.head->transform());
+    mouth.transform().SetLocalPosition({0, 0.15f, 0.4f});
+    GameObject& cam = scene.CreateGameObject("Camera", &root.transform());
+    cam.transform().SetLocalPosition({0, headY + 0.3f, 0});
+
+    GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
+    auto& explosion = boom.AddComponent<AudioSource>();
+    explosion.clip = ClipLibrary::Get("CarExplosion");
+    FighterWeapons::Arm(f, {"Enemy", kPunchDamage, kKickDamage, look.fistRadius, explosion});
+
+    auto& body = root.AddComponent<CharacterController>();
+    body.radius = kBodyRadius;
+    body.height = look.height;
+    body.center = {0, look.height * 0.5f, 0};
+    body.stepOffset = kStepOffset;
+    root.AddComponent<CharacterControl>().SetEnabled(false);  // the scene picks touch or keyboard
+
+    root.AddComponent<Animator>(Controller(index));
+    root.AddComponent<MonsterLocomotion>();
+    auto& death = root.AddComponent<AudioSource>();
+    death.clip = ClipLibrary::Get("Death");
+    auto& health = root.AddComponent<HealthController>();
+    health.isPlayer = true;
+    health.power = kMonsterHealth;
+    health.playerMouth = mouth;
+    health.bloodStain = assets.bloodStain;
+    health.deathSound = death;
+    root.AddComponent<MinimapMarker>().colour = {0.2f, 0.9f, 0.3f, 1};
+
+    AddCarRig(root, f);
+    return root;
+}
+
+}  // namespace sq

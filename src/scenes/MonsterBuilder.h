@@ -1,0 +1,26 @@
+#pragma once
+// The playable monsters of the gameplay scene: eight rigs of primitive parts, each with its animator, health,
+// limb weapons, body, controls, camera point and car rig, hung inactive under the player holder.
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+namespace sq {
+
+struct MonsterAssets {
+    // The shared, inactive blood splash copied at the monster's mouth on every hit it takes
+    // (BuildBloodStain).
+    Ref<GameObject> bloodStain;
+};
+
+inline constexpr int kMonsterCount = 8;
+inline constexpr float kMonsterHealth = 170.f;  // the HUD's full bar
+inline constexpr float kPunchDamage = 20.f;
+inline constexpr float kKickDamage = 25.f;
+
+// Monster `index` (0..7, the monster selection's order) as the last child of `holder`, tagged "Player" and
+// inactive. An index out of range is reported and builds monster 0.
+GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const MonsterAssets& assets);
+// A red splash that bursts when its copy appears and removes the copy 2 s later. Inactive: it is a template.
+GameObject& BuildBloodStain(Scene& scene);
+
+}  // namespace sq
