@@ -31,11 +31,16 @@ void HealthController::Start() {
 
 void HealthController::HealthDeduct(float damage) {
     if (!isHit) return;
-    if (!math::IsFinite(damage)) return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
+    if (!math::IsFinite(damage))
+        return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
     power = std::max(power - damage, 0.f);
     if (isPlayer) {
         hud->UpdateHealthBar(power);
-        scene().Instantiate(*bloodStain, playerMouth->transform().position(), playerMouth->transform().rotation());
+        // The stain template waits hidden in the scene; its copy is the one that shows.
+        scene()
+            .Instantiate(*bloodStain, playerMouth->transform().position(),
+                         playerMouth->transform().rotation())
+            .SetActive(true);
     } else {
         if (auto* enemy = GetComponent<EnemyAI>()) enemy->bloodsplatter();
         ShowEnemyBar();
@@ -57,7 +62,8 @@ void HealthController::HealthDeduct(float damage) {
     deathSound->Play();
     if (!isPlayer || Constants::levelComplete) {
         hud->reward += reward;
-        healthBar->SetActive(false);
+        // The player has no bar of its own, and a fall after the win still goes this way.
+        if (healthBar) healthBar->SetActive(false);
         StartRoutine(Gap());
     } else {
         Constants::levelComplete = true;

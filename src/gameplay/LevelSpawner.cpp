@@ -52,9 +52,14 @@ void LevelSpawner::Spawning() {
 
 void LevelSpawner::PlaceMonster() {
     Transform& holder = Player->transform();
+    if (holder.childCount() == 0) {
+        Log::Error("'{}' holds no monsters; the level is not populated", Player->name);
+        throw MissingReference("no monster to place");
+    }
     int index = Prefs::GetInt(keys::SelectedCar);
     if (index < 0 || index >= holder.childCount()) {
-        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0", index, holder.childCount());
+        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0", index,
+                   holder.childCount());
         index = 0;
     }
     OurPlayer = holder.GetChild(index)->gameObject();
