@@ -62,7 +62,8 @@ void HealthController::HealthDeduct(float damage) {
     deathSound->Play();
     if (!isPlayer || Constants::levelComplete) {
         hud->reward += reward;
-        healthBar->SetActive(false);
+        // The player has no bar of its own, and a fall after the win still goes this way.
+        if (healthBar) healthBar->SetActive(false);
         StartRoutine(Gap());
     } else {
         Constants::levelComplete = true;

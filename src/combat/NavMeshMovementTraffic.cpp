@@ -50,7 +50,9 @@ void NavMeshMovementTraffic::ResumeMovement() {
 
 void NavMeshMovementTraffic::Wreck(GameObject& car, const Ref<AudioSource>& explosion) {
     if (auto* traffic = car.GetComponent<NavMeshMovementTraffic>()) {
-        car.scene().Instantiate(*traffic->DestructionPrefab, car.transform().position(), car.transform().rotation());
+        car.scene()
+            .Instantiate(*traffic->DestructionPrefab, car.transform().position(), car.transform().rotation())
+            .SetActive(true);  // the template itself waits hidden
     }
     explosion->Play();
     car.scene().Destroy(car);

@@ -57,6 +57,10 @@ int LevelSpawner::ChosenMonsterIndex(int count) {
 
 void LevelSpawner::PlaceMonster() {
     Transform& holder = Player->transform();
+    if (holder.childCount() == 0) {
+        Log::Error("'{}' holds no monsters; the level is not populated", Player->name);
+        throw MissingReference("no monster to place");
+    }
     int index = ChosenMonsterIndex(holder.childCount());
     if (index != Prefs::GetInt(keys::SelectedCar)) {
         Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0",

@@ -40,12 +40,14 @@ public:
     TraceCapture& operator=(const TraceCapture&) = delete;
 
     // The "sound" lines so far.
-    std::vector<nlohmann::json> Sounds() const {
+    std::vector<nlohmann::json> Sounds() const { return Events("sound"); }
+    // The lines of one event so far.
+    std::vector<nlohmann::json> Events(const std::string& event) const {
         std::vector<nlohmann::json> out;
         std::ifstream in(path_);
         for (std::string line; std::getline(in, line);) {
             auto j = nlohmann::json::parse(line, nullptr, false);
-            if (!j.is_discarded() && j.value("event", "") == "sound") out.push_back(j);
+            if (!j.is_discarded() && j.value("event", "") == event) out.push_back(j);
         }
         return out;
     }
