@@ -81,6 +81,8 @@ void Bot::LateUpdate() {
     for (KeyCode k : releaseNext_) Input::Queue({InputEvent::Kind::KeyUp, k});
     releaseNext_.clear();
     if (Time::timeScale() == 0) return;
+    // Like a player, it waits for the controls to come up (after the tutorial lines).
+    if (healthBar && !healthBar->gameObject().activeInHierarchy()) return;
 
     Transform& me = transform();
     Vec3 here = me.position();

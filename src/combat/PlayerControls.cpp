@@ -9,10 +9,11 @@
 namespace sq {
 
 namespace {
-bool MovementKeyDown() {
+// Held, not just pressed: a key already down when the controls appear (after the tutorial) counts too.
+bool MovementKeyHeld() {
     for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::UpArrow, KeyCode::DownArrow,
                       KeyCode::LeftArrow, KeyCode::RightArrow})
-        if (Input::GetKeyDown(k)) return true;
+        if (Input::GetKey(k)) return true;
     return false;
 }
 }  // namespace
@@ -36,7 +37,7 @@ void PlayerControls::UseKeyboard(bool on) {
 }
 
 void PlayerControls::Update() {
-    if (!keyboardActive_ && mode != Mode::Touch && MovementKeyDown()) UseKeyboard(true);
+    if (!keyboardActive_ && mode != Mode::Touch && MovementKeyHeld()) UseKeyboard(true);
     if (!keyboardActive_) MobileControl::Update();
 }
 

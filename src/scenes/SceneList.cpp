@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "progress/Constants.h"
 #include "scenes/GameOptions.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/QuitAfter.h"
 
 namespace sq {
@@ -42,7 +43,7 @@ void ApplyGameOptions() {
 void RegisterScenes(SceneManager& scenes) {
     scenes.AddScene("Boot", NotBuiltYet("Boot"));
     scenes.AddScene("MenuScene", NotBuiltYet("MenuScene"));
-    scenes.AddScene("Gameplay", NotBuiltYet("Gameplay"));
+    scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
     scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
     scenes.AddScene("MainMenu", NotBuiltYet("MainMenu"));
 }

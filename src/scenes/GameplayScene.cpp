@@ -1,0 +1,245 @@
+#include "scenes/GameplayScene.h"
+
+#include "combat/Bot.h"
+#include "combat/CharacterControl.h"
+#include "combat/FollowCamera.h"
+#include "combat/KillEverything.h"
+#include "combat/LookAtCamera.h"
+#include "combat/PlayerControls.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelSpawner.h"
+#include "gameplay/instructions.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/Primitives.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Image.h"
+#include "scenes/CityBuilder.h"
+#include "scenes/EnemyBuilder.h"
+#include "scenes/FrontView.h"
+#include "scenes/GameOptions.h"
+#include "scenes/HideAfter.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/MonsterBuilder.h"
+
+namespace sq {
+
+namespace {
+
+constexpr int kEnemyKinds = 5;
+
+AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* clip, bool loop, float volume = 1.f) {
+    GameObject& o = s.CreateGameObject(name, &parent);
+    AudioSource& a = o.AddComponent<AudioSource>();
+    a.clip = ClipLibrary::Get(clip);
+    a.loop = loop;
+    a.SetVolume(volume);
+    return a;
+}
+
+ParticleSystem& Burst(GameObject& o, Vec4 from, Vec4 to, float speed, float lifetime, float size, float gravity) {
+    ParticleSystem& p = o.AddComponent<ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.15f;
+    p.emissionRate = 400;
+    p.startColor = from;
+    p.endColor = to;
+    p.startSpeed = speed;
+    p.startLifetime = lifetime;
+    p.startSize = size;
+    p.endSize = size * 0.4f;
+    p.gravityModifier = gravity;
+    p.spreadAngle = 70;
+    return p;
+}
+
+// The ground crack of the special attack: dark rays on the ground and a cloud of dust; gone after a while.
+GameObject& Cracks(Scene& s) {
+    GameObject& o = s.CreateGameObject("Cracks");
+    auto mesh = Mesh::Make(Primitives::Box({0.35f, 0.04f, 4.5f}), "Crack");
+    auto dark = Material::Make("Crack", {0.08f, 0.07f, 0.06f, 1});
+    for (int i = 0; i < 6; ++i) {
+        GameObject& ray = s.CreateGameObject("Ray", &o.transform());
+        ray.transform().SetLocalEulerAngles({0, 30.f * i + 7.f * (i % 2), 0});
+        ray.transform().SetLocalPosition({0, 0.03f, 0});
+        ray.AddComponent<MeshRenderer>(mesh, dark).castShadows = false;
+    }
+    Burst(o, {0.7f, 0.62f, 0.5f, 0.9f}, {0.6f, 0.55f, 0.5f, 0}, 6, 1.2f, 0.9f, 0.3f);
+    o.AddComponent<HideAfter>().seconds = 3.f;
+    o.SetActive(false);
+    return o;
+}
+
+// The shock wave of the special attack: a burst of light and a short-lived zone that hurts enemies around.
+GameObject& AttackAnim(Scene& s) {
+    GameObject& o = s.CreateGameObject("AttackAnim");
+    o.transform().SetLocalPosition({0, 1, 0});
+    ParticleSystem& p = Burst(o, {1, 0.85f, 0.3f, 1}, {1, 0.3f, 0.1f, 0}, 14, 0.6f, 0.6f, 0);
+    p.spreadAngle = 90;
+    p.direction = {0, 0.2f, 0};
+    SphereCollider& zone = o.AddComponent<SphereCollider>();
+    zone.radius = 6.f;
+    zone.isTrigger = true;
+    o.AddComponent<KillEverything>().CarExplosion = Sound(s, o.transform(), "Blast", "SpecialAttack", false);
+    // One hit of the zone's 50 per enemy: the zone goes before the hit window reopens.
+    o.AddComponent<HideAfter>().seconds = 0.8f;
+    o.SetActive(false);
+    return o;
+}
+
+GameObject& CarFire(Scene& s) {
+    GameObject& o = s.CreateGameObject("CarFire");
+    ParticleSystem& p = o.AddComponent<ParticleSystem>();
+    p.startColor = {1, 0.7f, 0.2f, 1};
+    p.endColor = {0.3f, 0.2f, 0.2f, 0};
+    p.startSpeed = 3;
+    p.startLifetime = 1.2f;
+    p.startSize = 0.8f;
+    p.endSize = 1.6f;
+    p.emissionRate = 60;
+    p.spreadAngle = 15;
+    p.emitRadius = 1.f;
+    o.AddComponent<HideAfter>().seconds = 6.f;
+    o.SetActive(false);
+    return o;
+}
+
+// Sparks around the dancing monster; they ride with the victory camera, which is placed in front of it, and
+// burst each time the camera is shown.
+ParticleSystem& VictoryFountain(Scene& s, Transform& winCam, int i) {
+    const Vec3 places[] = {{-3.5f, -2.2f, 6.5f}, {3.5f, -2.2f, 6.5f}, {0, -2.2f, 10}};
+    const Vec4 colours[] = {{1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}, {1, 0.35f, 0.7f, 1}};
+    GameObject& o = s.CreateGameObject("Fountain" + std::to_string(i + 1), &winCam);
+    o.transform().SetLocalPosition(places[i]);
+    ParticleSystem& p = o.AddComponent<ParticleSystem>();
+    p.looping = false;
+    p.duration = 4.5f;
+    p.emissionRate = 70;
+    p.startSpeed = 9;
+    p.startLifetime = 1.6f;
+    p.startSize = 0.22f;
+    p.gravityModifier = 0.9f;
+    p.spreadAngle = 18;
+    p.startColor = colours[i];
+    p.endColor = {colours[i].x, colours[i].y, colours[i].z, 0};
+    return p;
+}
+
+GameObject& FinishMarker(Scene& s) {
+    GameObject& o = s.CreateGameObject("Finish");
+    auto ring = Mesh::Make(Primitives::Cylinder(2.5f, 0.08f, 32), "FinishRing");
+    o.AddComponent<MeshRenderer>(ring, Material::Make("Finish", {0.2f, 1, 0.4f, 1}, {0.1f, 0.6f, 0.2f}));
+    return o;
+}
+
+PlayerControls::Mode ControlsSetting() {
+    std::string v = Settings::Get("Controls");
+    if (v == "touch") return PlayerControls::Mode::Touch;
+    if (v == "keyboard") return PlayerControls::Mode::Keyboard;
+    return PlayerControls::Mode::Auto;
+}
+
+}  // namespace
+
+void BuildGameplay(Scene& s) {
+    // The spawner is made first, so it places the level before anyone else wakes up.
+    GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
+    LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
+    GameObject& gmObject = s.CreateGameObject("GameManager");
+    GameManager& gm = gmObject.AddComponent<GameManager>();
+    instructions& tutorial = s.CreateGameObject("Instructions").AddComponent<instructions>();
+
+    CityParts city;
+    BuildCity(s, city);
+
+    // The monsters, all waiting inactive under the holder; the spawner wakes the chosen one.
+    GameObject& holder = s.CreateGameObject("Player");
+    MonsterAssets monsterAssets;
+    monsterAssets.bloodStain = BuildBloodStain(s);
+    for (int i = 0; i < kMonsterCount; ++i) BuildMonster(s, i, holder.transform(), monsterAssets);
+    GameObject& chosen = holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
+
+    EnemyAssets enemyAssets;
+    Ref<GameObject> templates[kEnemyKinds];
+    for (int k = 0; k < kEnemyKinds; ++k) templates[k] = BuildEnemyTemplate(s, k + 1, enemyAssets);
+
+    // The view: behind and above the monster, and the victory camera that looks at its dance.
+    GameObject& camObject = s.CreateGameObject("Main Camera");
+    camObject.tag = "MainCamera";
+    camObject.AddComponent<Camera>().fieldOfView = 60;
+    camObject.AddComponent<FollowCamera>();
+    GameObject& winCam = s.CreateGameObject("WinCam");
+    Camera& winLens = winCam.AddComponent<Camera>();
+    winLens.depth = 5;
+    winLens.fieldOfView = 50;
+    winCam.AddComponent<FrontView>().target = chosen;
+    winCam.AddComponent<LookAtCamera>().Player = chosen;
+    winCam.SetActive(false);
+
+    HudParts hud = BuildHud(s, gm);
+    auto& controls = static_cast<PlayerControls&>(*hud.touchPanel);
+    controls.player = chosen;
+    controls.keyboard = chosen.GetComponent<CharacterControl>();
+    controls.mode = ControlsSetting();
+    if (CurrentGameOptions().bot) {
+        // The bot plays at the keyboard, so the control must be free to hand over to it.
+        controls.mode = PlayerControls::Mode::Auto;
+        Bot& bot = chosen.AddComponent<Bot>();
+        bot.healthBar = hud.healthBar;
+        bot.specialCover = hud.specialCover->gameObject();
+    }
+
+    // The play controller's scene data.
+    Transform& sounds = gmObject.transform();
+    gm.pauseScreen = hud.pauseScreen;
+    gm.levelFailedScreen = hud.levelFailedScreen;
+    gm.levelCompleteScreen = hud.levelCompleteScreen;
+    gm.LoadingPanel = hud.loadingPanel;
+    gm.timesUpScreen = hud.timesUpScreen;
+    gm.completeSound = Sound(s, sounds, "completeSound", "Victory", false);
+    gm.failedSound = Sound(s, sounds, "failedSound", "Failure", false);
+    gm.rewardSound = Sound(s, sounds, "rewardSound", "Reward", false);
+    gm.hitSound = Sound(s, sounds, "hitSound", "PlayerHit", false);
+    gm.clockTickingSound = Sound(s, sounds, "clockTickingSound", "ClockTicking", false);
+    gm.heartBeatSound = Sound(s, sounds, "heartBeatSound", "HeartBeat", true);
+    gm.gameplaySound = Sound(s, sounds, "gameplaySound", "GameplayMusic", true, 0.55f);
+    gm.gameplayUI = hud.hud;
+    gm.touchControlsUI = hud.touchControls;
+    gm.PlayerHealthBar = hud.healthBar;
+    gm.timeBar = hud.timeBar;
+    gm.No_of_enemies = hud.enemies;
+    gm.rewardText = hud.reward;
+    gm.Cracks = Cracks(s);
+    gm.AttackAnim = AttackAnim(s);
+    gm.CarFire = CarFire(s);
+    Ref<ParticleSystem>* fountains[] = {&gm.Fountain, &gm.Fountain2, &gm.Fountain3};
+    for (int i = 0; i < 3; ++i) *fountains[i] = VictoryFountain(s, winCam.transform(), i);
+    gm.WinCanvas = hud.winCanvas;
+    gm.WinCam = winCam;
+    gm.SkySeries = city.skySeries;
+    gm.LiftBtn = hud.liftBtn;
+    gm.ThrowBtn = hud.throwBtn;
+    gm.kickBtn = hud.kickBtn;
+    gm.punchBtn = hud.punchBtn;
+
+    spawner.Player = holder;
+    Ref<GameObject>* slots[kEnemyKinds] = {&spawner.Enemy1, &spawner.Enemy2, &spawner.Enemy3, &spawner.Enemy4,
+                                           &spawner.Enemy5};
+    for (int k = 0; k < kEnemyKinds; ++k) *slots[k] = templates[k];
+    spawner.finish = FinishMarker(s);
+    spawner.ins = tutorial;
+
+    tutorial.text = hud.instructionText;
+    tutorial.gamescreen = hud.hud;
+    tutorial.touchControlsUI = hud.touchControls;
+    tutorial.Instructions = hud.instructionBox;
+}
+
+}  // namespace sq

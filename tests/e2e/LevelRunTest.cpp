@@ -1,0 +1,88 @@
+// Whole levels, played by the real game binary headless: the bot wins the first levels, a level too short for it
+// is lost, and the results are saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/RunGame.h"
+
+namespace sq {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::RunGame;
+
+json LevelEnd(const std::string& out) {
+    std::istringstream in(out);
+    std::string line;
+    json found;
+    int count = 0;
+    while (std::getline(in, line)) {
+        if (line.find("\"level_end\"") == std::string::npos) continue;
+        found = json::parse(line);
+        ++count;
+    }
+    EXPECT_EQ(count, 1) << "exactly one result per level\n" << out;
+    return found;
+}
+
+json Prefs(const test::TempDir& dir) { return json::parse(dir.Read("prefs.json")); }
+
+TEST(LevelRun, BotWinsTheFirstLevelsAndIsPaid) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        test::TempDir dir;
+        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", std::to_string(level), "--bot",
+                                   "--prefs", dir.File("prefs.json"), "--log-level", "off", "--seconds", "400"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        json end = LevelEnd(r.out);
+        EXPECT_EQ(end["outcome"], "victory") << end.dump();
+        EXPECT_EQ(end["level"], level);
+        EXPECT_EQ(end["kills"], end["enemies"]);
+        json prefs = Prefs(dir);
+        EXPECT_EQ(prefs["TotalCash"], 2000);
+        EXPECT_GT(prefs["TotalReward"].get<int>(), 100);  // each enemy paid its reward
+    }
+}
+
+TEST(LevelRun, LevelWithTooShortATimerIsLostAndPaysNothing) {
+    test::TempDir dir;
+    // A copy of the game's data whose first level leaves no time to fight.
+    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+    std::string record = dir.File("assets/LevelDetails/Level2.json");
+    json level = json::parse(std::ifstream(record));
+    level["timer"] = 3.0;
+    std::ofstream(record) << level.dump();
+    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--bot", "--data",
+                               dir.File("assets"), "--prefs", dir.File("prefs.json"), "--log-level", "off",
+                               "--seconds", "120"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    json end = LevelEnd(r.out);
+    EXPECT_NE(end["outcome"], "victory") << end.dump();
+    EXPECT_LT(end["kills"].get<int>(), end["enemies"].get<int>());
+    json prefs = Prefs(dir);
+    EXPECT_FALSE(prefs.contains("TotalCash"));
+    EXPECT_FALSE(prefs.contains("level"));
+}
+
+TEST(LevelRun, MissingOrBrokenRecordExitsWithCodeOneAndWritesNothing) {
+    test::TempDir dir;
+    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+    std::ofstream(dir.File("assets/LevelDetails/Level3.json")) << R"({"player": {"position": [0, 0, 0]}, "timer": "soon"})";
+    fs::remove(dir.File("assets/LevelDetails/Level4.json"));
+    for (const char* level : {"3", "4"}) {
+        SCOPED_TRACE(level);
+        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", level, "--data", dir.File("assets"),
+                                   "--prefs", dir.File("prefs.json"), "--seconds", "5"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(std::string("Level") + level + ".json"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.File("prefs.json")));
+    }
+}
+
+}  // namespace
+}  // namespace sq
