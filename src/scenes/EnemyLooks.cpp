@@ -95,7 +95,6 @@ void Bruiser(const FighterFrame& f, const Mat& vest) {
     Person(f, {skin, skin, pants, pants, 1.45f});
     P::Add(p.body, "Vest", S::Box, vest, {0, f.plan.torso * 0.5f, 0},
            {f.plan.shoulderX * 1.6f, f.plan.torso * 0.8f, 0.46f});
-    P::Add(p.body, "Belly", S::Sphere, vest, {0, f.plan.torso * 0.3f, 0.1f}, {0.6f, 0.5f, 0.45f});
     P::Add(p.body, "Belt", S::Box, gold, {0, 0.04f, 0}, {0.64f, 0.09f, 0.48f});
     P::Add(p.head, "Beard", S::Box, pants, {0, 0.07f, 0.1f}, {0.2f, 0.1f, 0.1f});
     for (GameObject* arm : {p.armL, p.armR})

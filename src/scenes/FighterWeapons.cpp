@@ -28,7 +28,9 @@ void FighterWeapons::Arm(const FighterFrame& f, const WeaponSpec& spec) {
     for (GameObject* foot : {f.footL, f.footR}) {
         if (foot == f.footL && !spec.bothFeet) continue;
         auto& box = Weapon<BoxCollider>(*foot, spec, spec.kickDamage);
-        box.size = {spec.fistRadius * 2, spec.fistRadius * 1.5f, f.plan.footLength + 0.15f};
+        // Long down the leg, so that the kicked foot reaches as far ahead as a fist.
+        box.size = {spec.fistRadius * 2, spec.fistRadius * 3, f.plan.footLength + 0.15f};
+        box.center = {0, -spec.fistRadius * 0.8f, 0};
     }
 }
 

@@ -170,14 +170,10 @@ void Demon(const FighterFrame& f, const Mat& skin) {
     Mat eye = P::Paint("DemonEye", {1.f, 0.9f, 0.1f}, 1.f);
     P::Add(p.body, "Torso", S::Capsule, skin, {0, 0.5f, 0}, {0.92f, 1.05f, 0.6f});
     P::Add(p.body, "Abs", S::Box, wing, {0, 0.3f, 0.26f}, {0.42f, 0.44f, 0.1f});
-    for (float side : {1.f, -1.f}) {
-        P::Add(p.body, "Wing", S::Box, wing, {side * 0.78f, 0.95f, -0.42f}, {1.3f, 0.95f, 0.04f},
-               {0, side * -22, side * 18});
-        P::Add(p.body, "WingBone", S::Capsule, horn, {side * 0.86f, 1.38f, -0.45f}, {0.08f, 1.4f, 0.08f},
-               {0, side * -22, side * (18 + 90)});
-        P::Add(p.body, "WingClaw", S::Spike, horn, {side * 1.45f, 1.7f, -0.68f}, {0.1f, 0.3f, 0.1f},
-               {0, 0, side * -30});
-    }
+    // Two webbed panels a wing, swept back from the shoulder blades, with a bone along the top.
+    Pair(p.body, "Wing", S::Box, wing, {0.62f, 0.98f, -0.4f}, {1.0f, 0.7f, 0.04f}, {0, -28, -22});
+    Pair(p.body, "WingLow", S::Box, wing, {0.5f, 0.62f, -0.38f}, {0.7f, 0.5f, 0.04f}, {0, -28, 12});
+    Pair(p.body, "WingBone", S::Capsule, horn, {0.64f, 1.2f, -0.42f}, {0.07f, 1.1f, 0.07f}, {0, -28, 68});
     P::Add(p.hips, "Tail", S::Capsule, skin, {0, -0.25f, -0.55f}, {0.12f, 1.1f, 0.12f}, {60, 0, 0});
     P::Add(p.hips, "TailTip", S::Spike, horn, {0, -0.55f, -1.05f}, {0.26f, 0.3f, 0.1f}, {-120, 0, 0});
     P::Add(p.head, "Head", S::Sphere, skin, {0, 0.26f, 0.05f}, {0.52f, 0.58f, 0.52f});
