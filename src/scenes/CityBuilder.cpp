@@ -76,9 +76,10 @@ void Buildings(Scene& s, Transform& root) {
         Vec3 centre = f.center(CityLayout::kKerbHeight + b.height / 2);
         GameObject& o = StaticBox(s, root, "Building" + std::to_string(n), centre, size, Facade(b.style),
                                   NavArea::NotWalkable);
-        // The façade picture repeats about every four metres, so windows keep a storey's size.
+        // The façade picture holds four by four windows; it repeats every 13 m or so, so a window keeps a
+        // storey's size whatever the building's.
         auto mat = std::make_shared<Material>(*Facade(b.style));
-        mat->textureScale = {std::max(1.f, std::round(f.width() / 4.f)), std::max(1.f, std::round(b.height / 4.f))};
+        mat->textureScale = {std::max(1.f, std::round(f.width() / 13.f)), std::max(1.f, std::round(b.height / 13.f))};
         o.GetComponent<MeshRenderer>()->SetMaterial(mat);
         // A roof slab, and a water tank on every third roof.
         GameObject& top = s.CreateGameObject("Roof", &o.transform());

@@ -81,7 +81,7 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     panel.AddComponent<FitToScreen>();
     for (const char* side : {"AnalogLeft", "LookDirection"}) {
         bool left = side[0] == 'A';
-        Image& base = Panel(s, panel.transform(), side, kCentre, {left ? -460.f : 460.f, -200}, {180, 180},
+        Image& base = Panel(s, panel.transform(), side, kCentre, {left ? -460.f : 200.f, -220}, {180, 180},
                             {1, 1, 1, 0.22f}, Ring());
         Panel(s, base.transform(), "Knob", kCentre, {0, 0}, {80, 80}, {1, 1, 1, 0.45f}, Disc());
         base.raycastTarget = false;

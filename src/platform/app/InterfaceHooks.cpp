@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/app/DebugView.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/InterfaceRenderer.h"
@@ -29,6 +30,7 @@ void InstallInterface(WindowDriver& driver) {
         },
         [](Scene& scene, Vec2 size) {
             InterfaceRenderer::Draw(scene, size);
+            DebugView::Draw(scene, size);
             if (Inspector::HandleToggleKey()) Inspector::Draw(scene);
         });
 }

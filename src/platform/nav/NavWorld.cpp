@@ -434,3 +434,26 @@ bool NavWorld::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners, int area
 }
 
 }  // namespace sq
+
+namespace sq {
+
+void NavWorld::DebugEdges(std::vector<DebugEdge>& out) {
+    EnsureBuilt();
+    if (!mesh_) return;
+    const dtNavMesh& mesh = *mesh_;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            bool road = poly.getArea() == static_cast<unsigned char>(NavArea::Road);
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* a = &tile->verts[poly.verts[v] * 3];
+                const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
+                out.push_back({ToVec(a) + Vec3(0, 0.05f, 0), ToVec(b) + Vec3(0, 0.05f, 0), road});
+            }
+        }
+    }
+}
+
+}  // namespace sq

@@ -38,6 +38,12 @@ public:
     bool isEmpty() const { return !query_; }
     bool builtFromCache() const { return fromCache_; }
     int polygonCount() const { return polygons_; }
+    // The outline of every polygon, for the debug view: segments in world space (roads and walkways apart).
+    struct DebugEdge {
+        Vec3 from, to;
+        bool road;
+    };
+    void DebugEdges(std::vector<DebugEdge>& out);
 
     // Step 6 of the frame: agents take code moves of their objects, the crowd steps, objects follow the
     // agents.
