@@ -1,0 +1,83 @@
+// The level as a player meets it: loading the gameplay scene, and the frames of a fight.
+#include <benchmark/benchmark.h>
+
+#include "combat/EnemyAI.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Resources.h"
+#include "platform/services/Settings.h"
+#include "progress/Constants.h"
+#include "scenes/SceneList.h"
+
+namespace sq {
+namespace {
+
+constexpr int kLargestLevel = 40;
+
+struct Game {
+    Engine engine;
+    Game(int level) {
+        Prefs::Close();
+        Resources::SetRoot(SQ_ASSETS_DIR);
+        Settings::Load(SQ_ASSETS_DIR);
+        LevelSelControler::Level_No = level;
+        RegisterScenes(engine.scenes());
+    }
+};
+
+// Scene build, navmesh and spawning of the largest level: the first load of a process, then a restart (the
+// navmesh comes from the process's cache).
+void GameplayLoad(benchmark::State& state) {
+    bool restart = state.range(0) == 1;
+    Game game(kLargestLevel);
+    if (restart) game.engine.Boot("Gameplay");
+    for (auto _ : state) {
+        game.engine.Boot("Gameplay");
+        game.engine.Frame(1.0 / 60);  // the navmesh is built on the scene's first navigation step
+    }
+}
+BENCHMARK(GameplayLoad)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->Name("GameplayLoad/first");
+BENCHMARK(GameplayLoad)->Arg(1)->Unit(benchmark::kMillisecond)->Name("GameplayLoad/restart");
+
+// One frame of the largest level once its enemies are awake and chasing.
+void GameplayFrame(benchmark::State& state) {
+    Game game(kLargestLevel);
+    game.engine.Boot("Gameplay");
+    for (int i = 0; i < 60 * 2; ++i) game.engine.Frame(1.0 / 60);
+    for (EnemyAI* e : game.engine.scene().FindObjectsOfType<EnemyAI>(true)) {
+        e->SetEnabled(true);
+        e->isAlert = true;
+        if (auto* a = e->GetComponent<NavMeshAgent>()) a->SetEnabled(true);
+    }
+    for (auto _ : state) game.engine.Frame(1.0 / 60);
+}
+BENCHMARK(GameplayFrame)->Unit(benchmark::kMillisecond);
+
+// One frame with a hundred enemies chasing and striking the player.
+void Fight100(benchmark::State& state) {
+    Game game(1);
+    game.engine.Boot("Gameplay");
+    game.engine.Frame(1.0 / 60);
+    Scene& s = game.engine.scene();
+    EnemyAI* first = s.FindObjectsOfType<EnemyAI>(true).front();
+    GameObject& templ = first->gameObject();
+    GameObject* player = s.FindWithTag("Player");
+    Vec3 centre = player->transform().position();
+    for (int i = 0; i < 100; ++i) {
+        float a = i * 0.7f, r = 3.f + static_cast<float>(i % 10) * 1.5f;
+        GameObject& e = s.Instantiate(templ, centre + Vec3(std::cos(a) * r, 0, std::sin(a) * r));
+        e.SetActive(true);
+        auto* ai = e.GetComponent<EnemyAI>();
+        ai->SetEnabled(true);
+        ai->isAlert = true;
+        e.GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+    for (int i = 0; i < 120; ++i) game.engine.Frame(1.0 / 60);
+    for (auto _ : state) game.engine.Frame(1.0 / 60);
+}
+BENCHMARK(Fight100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sq
