@@ -17,6 +17,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/app/InterfaceHooks.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace sq {
@@ -106,6 +111,52 @@ TEST_F(WindowTest, ScreenshotShowsSkyAboveAndTheLitBoxInTheMiddle) {
     EXPECT_LT(glm::length(ground - Vec3(ground.r)), 0.05f) << "grey asphalt at the bottom";
     EXPECT_EQ(p.At(30, 30), Vec3(1, 0, 1)) << "the interface's square at the top left";
     EXPECT_NE(p.At(30, 70), Vec3(1, 0, 1));
+    std::filesystem::remove(path);
+}
+
+// The game's own interface path: a canvas with a panel and a label, drawn by the interface toolkit's fonts.
+TEST_F(WindowTest, InterfaceLabelIsDrawnOverTheScene) {
+    test::TestWorld world([](Scene& s) {
+        BuildStreet(s);
+        GameObject& canvas = s.CreateGameObject("HUD");
+        RectTransform::Of(canvas);
+        canvas.AddComponent<Canvas>();
+        GameObject& panel = s.CreateGameObject("Panel", &canvas.transform());
+        RectTransform& r = RectTransform::Of(panel);
+        r.SetAnchors({0, 1}, {0, 1});
+        r.SetPivot({0, 1});
+        r.SetSizeDelta({400, 120});
+        panel.AddComponent<Image>().color = {0.05f, 0.05f, 0.1f, 1};
+        GameObject& label = s.CreateGameObject("Label", &panel.transform());
+        RectTransform& lr = RectTransform::Of(label);
+        lr.SetAnchors({0, 0}, {1, 1});
+        lr.SetSizeDelta({0, 0});
+        Text& t = label.AddComponent<Text>();
+        t.SetText("STREET");
+        t.fontSize = 64;
+        t.bold = true;
+        t.alignment = TextAnchor::MiddleCenter;
+        t.color = {1, 0.9f, 0, 1};
+    });
+    WindowDriver window;
+    InstallInterface(window);
+    auto path = Temp("label.png");
+    window.RequestScreenshot(path.string());
+    ASSERT_EQ(window.Run(world.engine(), 5), 0) << window.error();
+    Picture p = Load(path.string());
+    ASSERT_EQ(p.width, 1280);
+    int yellow = 0, dark = 0;
+    for (int y = 5; y < 115; ++y) {
+        for (int x = 5; x < 395; ++x) {
+            Vec3 c = p.At(x, y);
+            yellow += c.r > 0.8f && c.g > 0.7f && c.b < 0.3f;
+            dark += c.r < 0.15f && c.g < 0.15f && c.b < 0.2f;
+        }
+    }
+    EXPECT_GT(yellow, 1200) << "the label's letters, centred in the panel";
+    EXPECT_GT(dark, 10000) << "the panel behind them";
+    Vec3 sky = p.At(900, 4);
+    EXPECT_GT(sky.b, sky.r + 0.2f) << "the scene still shows beside the panel";
     std::filesystem::remove(path);
 }
 

@@ -53,7 +53,11 @@ void RectTransform::Sync() const {
     const Transform& t = transform();
     Vec2 local(t.localPosition());
     bool reparented = synced_ && t.parent() != writtenParent_;
-    if (!synced_ || local != written_) {
+    if (!synced_ && local == Vec2(0)) {
+        // First seen and never placed: the layout places it (an element built by setting its anchors and size
+        // and nothing else sits at its anchors, not at the parent's pivot).
+        WriteSelf();
+    } else if (!synced_ || local != written_) {
         // Moved through the Transform (or first seen): the Transform's place wins.
         anchoredPosition_ = local - AnchorReference();
         written_ = local;
