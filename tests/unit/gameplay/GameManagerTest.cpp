@@ -36,15 +36,15 @@ TEST_F(Countdown, TicksEverySecondBelowTenAndAboveZeroOnly) {
     Open({.totalTime = 12});
     Step(StepFrame(2));  // 10 left: not yet
     EXPECT_FLOAT_EQ(gm->remTime, 10.f);
-    EXPECT_EQ(Plays("ClockTicking"), 0);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 0);
     Step(60);  // 9 left
-    EXPECT_EQ(Plays("ClockTicking"), 1);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 1);
     EXPECT_TRUE(tickSound->isPlaying());
     Step(StepFrame(12) - StepFrame(3) - 1);  // 1 left, its tick started again every second
-    EXPECT_EQ(Plays("ClockTicking"), 9);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 9);
     Step();  // 0: silence
     EXPECT_FLOAT_EQ(gm->remTime, 0.f);
-    EXPECT_EQ(Plays("ClockTicking"), 9);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 9);
     EXPECT_FALSE(tickSound->isPlaying());
 }
 
@@ -54,7 +54,7 @@ TEST_F(Countdown, AnEndedLevelHearsNoTickAndTakesNoPenalty) {
     gm->isLevelEnd = true;
     Step(StepFrame(12) + 200);
     EXPECT_FLOAT_EQ(gm->remTime, 0.f);  // the countdown itself runs on
-    EXPECT_EQ(Plays("ClockTicking"), 0);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 0);
     EXPECT_FLOAT_EQ(player->power, 150.f);
     EXPECT_FALSE(timesUpScreen->activeSelf());
 }
@@ -76,7 +76,7 @@ TEST_F(Countdown, PauseFreezesTheCountdownAndPendingDelays) {
     EXPECT_FLOAT_EQ(gm->remTime, 9.f);
     EXPECT_FLOAT_EQ(timeBar->fillAmount(), 9.f / 12.f);
     EXPECT_FALSE(player->isHit);
-    int ticks = Plays("ClockTicking");
+    int ticks = Plays("Sounds/ClockTicking");
 
     gm->OnResumePressed();
     EXPECT_TRUE(music->isPlaying());
@@ -86,10 +86,10 @@ TEST_F(Countdown, PauseFreezesTheCountdownAndPendingDelays) {
     EXPECT_FALSE(tickSound->isPlaying());  // the ticking comes back with the next step
     Step(50);
     EXPECT_FLOAT_EQ(gm->remTime, 9.f);
-    EXPECT_EQ(Plays("ClockTicking"), ticks);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), ticks);
     Step();
     EXPECT_FLOAT_EQ(gm->remTime, 8.f);
-    EXPECT_EQ(Plays("ClockTicking"), ticks + 1);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), ticks + 1);
     EXPECT_FALSE(player->isHit);
     Step(9);
     EXPECT_TRUE(player->isHit);
@@ -145,7 +145,7 @@ TEST_P(TimeOut, EndsInDefeatOrTimesUpAndWritesNothing) {
     EXPECT_FALSE(touch->activeSelf());
     if (c.timesUp) {
         EXPECT_FALSE(music->isPlaying());
-        EXPECT_EQ(Plays("Failed"), 0);
+        EXPECT_EQ(Plays("Sounds/Failed"), 0);
     }
 
     auto lines = LevelEndLines();
@@ -309,8 +309,8 @@ TEST_P(SecondEnding, IsSuppressed) {
     EXPECT_EQ(failedScreen->activeSelf(), c.failedShown);
     EXPECT_EQ(timesUpScreen->activeSelf(), c.timesUpShown);
     EXPECT_EQ(Prefs::GetInt(keys::TotalCash), c.cash);
-    EXPECT_EQ(Plays("Complete"), c.danced ? 1 : 0);
-    EXPECT_EQ(Plays("Failed"), c.failedShown ? 1 : 0);
+    EXPECT_EQ(Plays("Sounds/Complete"), c.danced ? 1 : 0);
+    EXPECT_EQ(Plays("Sounds/Failed"), c.failedShown ? 1 : 0);
     if (c.danced) {
         EXPECT_EQ(gm->reward, 2 * 25 + 500);
     }

@@ -82,10 +82,10 @@ std::vector<nlohmann::json> LevelFixture::LevelEndLines() const {
     return trace_->Events("level_end");
 }
 
-int LevelFixture::Count(const std::string& sound, const std::string& action) const {
+int LevelFixture::Count(const std::string& path, const std::string& action) const {
     int n = 0;
     for (const auto& j : trace_->Sounds())
-        n += j.value("object", "") == "Sounds/" + sound && j.value("action", "") == action;
+        n += j.value("object", "") == path && j.value("action", "") == action;
     return n;
 }
 
