@@ -1,5 +1,7 @@
 // The play controller: the countdown and its warnings, pause, the three endings and what they write, the
 // result-screen buttons, the sky and the enemy counter.
+#include <sstream>
+
 #include "platform/core/Time.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Prefs.h"
@@ -188,6 +190,28 @@ TEST_F(Defeat, CoverThreeSecondsAfterTheFallThenTheScreen) {
     Step(120);
     EXPECT_TRUE(failedScreen->activeSelf());
     EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(Defeat, TheLevelEndLineGoesToStandardOutputOnce) {
+    Open({.levelNo = 9, .enemies = 2});
+    Step(60);
+    // Nothing may fail while standard output is captured, or the failure's text would vanish with it.
+    ::testing::internal::CaptureStdout();
+    enemies[0]->HealthDeduct(1000);
+    player->HealthDeduct(1000);
+    Step(600);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("level_end") != std::string::npos) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_EQ(lines[0]["event"], "level_end");
+    EXPECT_EQ(lines[0]["level"], 9);
+    EXPECT_EQ(lines[0]["outcome"], "defeat");
+    EXPECT_EQ(lines[0]["kills"], 1);
+    EXPECT_EQ(lines[0]["enemies"], 2);
+    EXPECT_NEAR(lines[0]["seconds"].get<double>(), 59.0 / 60.0, 0.01);  // from the start in frame 1
 }
 
 // ---- the health bar and the heartbeat ----
