@@ -58,8 +58,7 @@ void LevelSpawner::PlaceMonster() {
     }
     int index = Prefs::GetInt(keys::SelectedCar);
     if (index < 0 || index >= holder.childCount()) {
-        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0", index,
-                   holder.childCount());
+        Log::Error("\"SelectedCar\" is {}, but there are {} monsters; placing monster 0", index, holder.childCount());
         index = 0;
     }
     OurPlayer = holder.GetChild(index)->gameObject();

@@ -131,6 +131,15 @@ TEST_F(Spawner, TheChosenMonsterTakesTheStartPoint) {
     }
 }
 
+TEST_F(Spawner, AnEmptyMonsterHolderIsAnErrorNotACrash) {
+    LevelOptions o = WithRecord(Record({{Spot({1, 0, 1}, 0, 40)}}));
+    o.monsters = 0;
+    Open(o);
+    Step(3);
+    EXPECT_TRUE(Log::Contains("holds no monsters"));
+    EXPECT_TRUE(Spawned(scene()).empty());
+}
+
 TEST_F(Spawner, FinishMarkerOnlyWhereTheRecordHasOne) {
     Open(WithRecord(Record()));
     EXPECT_FALSE(finish->activeSelf());
