@@ -65,7 +65,6 @@ public:
     Ref<Text> rewardText;
 
     GameManager();
-    void Awake() override;
     void Start() override;
     void Update() override;
 

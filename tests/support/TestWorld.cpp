@@ -7,7 +7,8 @@
 
 namespace sq::test {
 
-TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other) {
+TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other,
+                     const std::vector<std::string>& alsoLoadable) {
     Log::ClearCaptured();
     Prefs::Close();  // every world starts from an empty store in memory; a test that wants a file opens one
     engine_.scenes().AddScene("Test", [build](Scene& s) {
@@ -16,6 +17,7 @@ TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene
     engine_.scenes().AddScene("Other", [other](Scene& s) {
         if (other) other(s);
     });
+    for (const std::string& name : alsoLoadable) engine_.scenes().AddScene(name, [](Scene&) {});
     engine_.Boot(0);
 }
 

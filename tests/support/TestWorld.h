@@ -3,6 +3,7 @@
 // 1/60 s, and input injected as the window driver would.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,8 +16,10 @@ class TestWorld {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    // Builds scene "Test" (index 0) with `build`, and a second scene "Other" (index 1) with `other`.
-    explicit TestWorld(std::function<void(Scene&)> build = {}, std::function<void(Scene&)> other = {});
+    // Builds scene "Test" (index 0) with `build`, and a second scene "Other" (index 1) with `other`. Empty
+    // scenes of the names in `alsoLoadable` follow, for a test that watches which scene a load brings.
+    explicit TestWorld(std::function<void(Scene&)> build = {}, std::function<void(Scene&)> other = {},
+                       const std::vector<std::string>& alsoLoadable = {});
     ~TestWorld();
 
     Engine& engine() { return engine_; }
@@ -25,7 +28,9 @@ public:
     void Step(int frames = 1, double seconds = kFrame);
     void StepSeconds(double seconds);
 
-    GameObject& Create(const std::string& name, Transform* parent = nullptr) { return scene().CreateGameObject(name, parent); }
+    GameObject& Create(const std::string& name, Transform* parent = nullptr) {
+        return scene().CreateGameObject(name, parent);
+    }
 
     void KeyDown(KeyCode k) { Input::Queue({InputEvent::Kind::KeyDown, k}); }
     void KeyUp(KeyCode k) { Input::Queue({InputEvent::Kind::KeyUp, k}); }

@@ -1,5 +1,7 @@
 // The play controller: the countdown and its warnings, pause, the three endings and what they write, the
 // result-screen buttons, the sky and the enemy counter.
+#include <sstream>
+
 #include "platform/core/Time.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Prefs.h"
@@ -36,15 +38,15 @@ TEST_F(Countdown, TicksEverySecondBelowTenAndAboveZeroOnly) {
     Open({.totalTime = 12});
     Step(StepFrame(2));  // 10 left: not yet
     EXPECT_FLOAT_EQ(gm->remTime, 10.f);
-    EXPECT_EQ(Plays("ClockTicking"), 0);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 0);
     Step(60);  // 9 left
-    EXPECT_EQ(Plays("ClockTicking"), 1);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 1);
     EXPECT_TRUE(tickSound->isPlaying());
     Step(StepFrame(12) - StepFrame(3) - 1);  // 1 left, its tick started again every second
-    EXPECT_EQ(Plays("ClockTicking"), 9);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 9);
     Step();  // 0: silence
     EXPECT_FLOAT_EQ(gm->remTime, 0.f);
-    EXPECT_EQ(Plays("ClockTicking"), 9);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 9);
     EXPECT_FALSE(tickSound->isPlaying());
 }
 
@@ -54,7 +56,7 @@ TEST_F(Countdown, AnEndedLevelHearsNoTickAndTakesNoPenalty) {
     gm->isLevelEnd = true;
     Step(StepFrame(12) + 200);
     EXPECT_FLOAT_EQ(gm->remTime, 0.f);  // the countdown itself runs on
-    EXPECT_EQ(Plays("ClockTicking"), 0);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), 0);
     EXPECT_FLOAT_EQ(player->power, 150.f);
     EXPECT_FALSE(timesUpScreen->activeSelf());
 }
@@ -76,7 +78,7 @@ TEST_F(Countdown, PauseFreezesTheCountdownAndPendingDelays) {
     EXPECT_FLOAT_EQ(gm->remTime, 9.f);
     EXPECT_FLOAT_EQ(timeBar->fillAmount(), 9.f / 12.f);
     EXPECT_FALSE(player->isHit);
-    int ticks = Plays("ClockTicking");
+    int ticks = Plays("Sounds/ClockTicking");
 
     gm->OnResumePressed();
     EXPECT_TRUE(music->isPlaying());
@@ -86,10 +88,10 @@ TEST_F(Countdown, PauseFreezesTheCountdownAndPendingDelays) {
     EXPECT_FALSE(tickSound->isPlaying());  // the ticking comes back with the next step
     Step(50);
     EXPECT_FLOAT_EQ(gm->remTime, 9.f);
-    EXPECT_EQ(Plays("ClockTicking"), ticks);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), ticks);
     Step();
     EXPECT_FLOAT_EQ(gm->remTime, 8.f);
-    EXPECT_EQ(Plays("ClockTicking"), ticks + 1);
+    EXPECT_EQ(Plays("Sounds/ClockTicking"), ticks + 1);
     EXPECT_FALSE(player->isHit);
     Step(9);
     EXPECT_TRUE(player->isHit);
@@ -145,7 +147,7 @@ TEST_P(TimeOut, EndsInDefeatOrTimesUpAndWritesNothing) {
     EXPECT_FALSE(touch->activeSelf());
     if (c.timesUp) {
         EXPECT_FALSE(music->isPlaying());
-        EXPECT_EQ(Plays("Failed"), 0);
+        EXPECT_EQ(Plays("Sounds/Failed"), 0);
     }
 
     auto lines = LevelEndLines();
@@ -188,6 +190,28 @@ TEST_F(Defeat, CoverThreeSecondsAfterTheFallThenTheScreen) {
     Step(120);
     EXPECT_TRUE(failedScreen->activeSelf());
     EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(Defeat, TheLevelEndLineGoesToStandardOutputOnce) {
+    Open({.levelNo = 9, .enemies = 2});
+    Step(60);
+    // Nothing may fail while standard output is captured, or the failure's text would vanish with it.
+    ::testing::internal::CaptureStdout();
+    enemies[0]->HealthDeduct(1000);
+    player->HealthDeduct(1000);
+    Step(600);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("level_end") != std::string::npos) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_EQ(lines[0]["event"], "level_end");
+    EXPECT_EQ(lines[0]["level"], 9);
+    EXPECT_EQ(lines[0]["outcome"], "defeat");
+    EXPECT_EQ(lines[0]["kills"], 1);
+    EXPECT_EQ(lines[0]["enemies"], 2);
+    EXPECT_NEAR(lines[0]["seconds"].get<double>(), 59.0 / 60.0, 0.01);  // from the start in frame 1
 }
 
 // ---- the health bar and the heartbeat ----
@@ -309,8 +333,8 @@ TEST_P(SecondEnding, IsSuppressed) {
     EXPECT_EQ(failedScreen->activeSelf(), c.failedShown);
     EXPECT_EQ(timesUpScreen->activeSelf(), c.timesUpShown);
     EXPECT_EQ(Prefs::GetInt(keys::TotalCash), c.cash);
-    EXPECT_EQ(Plays("Complete"), c.danced ? 1 : 0);
-    EXPECT_EQ(Plays("Failed"), c.failedShown ? 1 : 0);
+    EXPECT_EQ(Plays("Sounds/Complete"), c.danced ? 1 : 0);
+    EXPECT_EQ(Plays("Sounds/Failed"), c.failedShown ? 1 : 0);
     if (c.danced) {
         EXPECT_EQ(gm->reward, 2 * 25 + 500);
     }

@@ -82,10 +82,10 @@ std::vector<nlohmann::json> LevelFixture::LevelEndLines() const {
     return trace_->Events("level_end");
 }
 
-int LevelFixture::Count(const std::string& sound, const std::string& action) const {
+int LevelFixture::Count(const std::string& path, const std::string& action) const {
     int n = 0;
     for (const auto& j : trace_->Sounds())
-        n += j.value("object", "") == "Sounds/" + sound && j.value("action", "") == action;
+        n += j.value("object", "") == path && j.value("action", "") == action;
     return n;
 }
 
@@ -247,30 +247,30 @@ void LevelFixture::Open(const LevelOptions& options) {
     if (opts.record && !opts.record->empty())
         WriteFile(assets / ("LevelDetails/Level" + std::to_string(opts.levelNo) + ".json"), *opts.record);
     LevelSelControler::Level_No = opts.levelNo;
-    world_ = std::make_unique<TestWorld>([this](Scene& s) {
-        if (opts.before) opts.before();
-        BuildHud(s);
-        if (opts.tutorial) BuildInstructions(s);
-        if (opts.record) {
-            BuildSpawner(s);
-        } else {
-            // What the spawner would have done for a level of these enemies.
-            Constants::levelComplete = false;
-            Constants::isEscapeLevel = false;
-            Constants::enemiesKilled = 0;
-            Constants::totalEnemies = opts.enemies;
-            GameObject& m = MakeMonster(s, "Monster", opts.playerPower, nullptr);
-            gm->Player = m;
-            player = m.GetComponent<HealthController>();
-        }
-        for (int i = 0; i < opts.enemies; ++i)
-            enemies.push_back(
-                MakeEnemy(s, "Enemy" + std::to_string(i), {30.f + 5.f * static_cast<float>(i), 0, 30})
-                    .GetComponent<HealthController>());
-        if (opts.extra) opts.extra(s);
-    });
-    world_->engine().scenes().AddScene("Gameplay", [](Scene&) {});
-    world_->engine().scenes().AddScene("MenuScene", [](Scene&) {});
+    world_ = std::make_unique<TestWorld>(
+        [this](Scene& s) {
+            if (opts.before) opts.before();
+            BuildHud(s);
+            if (opts.tutorial) BuildInstructions(s);
+            if (opts.record) {
+                BuildSpawner(s);
+            } else {
+                // What the spawner would have done for a level of these enemies.
+                Constants::levelComplete = false;
+                Constants::isEscapeLevel = false;
+                Constants::enemiesKilled = 0;
+                Constants::totalEnemies = opts.enemies;
+                GameObject& m = MakeMonster(s, "Monster", opts.playerPower, nullptr);
+                gm->Player = m;
+                player = m.GetComponent<HealthController>();
+            }
+            for (int i = 0; i < opts.enemies; ++i)
+                enemies.push_back(
+                    MakeEnemy(s, "Enemy" + std::to_string(i), {30.f + 5.f * static_cast<float>(i), 0, 30})
+                        .GetComponent<HealthController>());
+            if (opts.extra) opts.extra(s);
+        },
+        std::function<void(Scene&)>(), std::vector<std::string>{"Gameplay", "MenuScene"});
     if (spawner && spawner->OurPlayer) player = spawner->OurPlayer->GetComponent<HealthController>();
     if (player) playerAnim = player->GetComponent<Animator>();
 }

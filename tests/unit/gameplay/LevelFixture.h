@@ -74,9 +74,9 @@ protected:
     // Makes one enemy like the fixture's own (health component, behaviour, animator, agent, bar, blood).
     GameObject& MakeEnemy(Scene& s, const std::string& name, Vec3 at, bool active = true);
 
-    // Times the sound object under "Sounds" was started (or stopped) so far.
-    int Plays(const std::string& sound) const { return Count(sound, "play"); }
-    int Stops(const std::string& sound) const { return Count(sound, "stop"); }
+    // Times the sound on the object at `path` ("Sounds/ClockTicking") was started (or stopped) so far.
+    int Plays(const std::string& path) const { return Count(path, "play"); }
+    int Stops(const std::string& path) const { return Count(path, "stop"); }
     // The level_end lines so far (the trace carries the line the game prints).
     std::vector<nlohmann::json> LevelEndLines() const;
 
@@ -105,7 +105,7 @@ protected:
     TempDir assets;
 
 private:
-    int Count(const std::string& sound, const std::string& action) const;
+    int Count(const std::string& path, const std::string& action) const;
     void BuildHud(Scene& s);
     void BuildSpawner(Scene& s);
     void BuildInstructions(Scene& s);

@@ -1,0 +1,213 @@
+// The action buttons: punch and kick sides, the special attack's effects and its charge meter, and lifting
+// and throwing a parked car, on a car built the way liftable cars are.
+#include "combat/CarLift.h"
+#include "combat/ThrowingCarModule.h"
+#include "gameplay/SpecialAttackLoading.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "unit/gameplay/LevelFixture.h"
+
+namespace sq::test {
+namespace {
+
+struct SideCase {
+    const char* name;
+    void (GameManager::*press)();
+    const char *left, *right;
+};
+
+class Sides : public LevelFixture, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(Sides, EachPressPicksLeftOrRightAtRandom) {
+    const SideCase& c = GetParam();
+    Open();
+    Step();
+    int lefts = 0, rights = 0;
+    for (int i = 0; i < 40; ++i) {
+        (gm->*c.press)();  // no cool-down: every press fires
+        bool l = playerAnim->GetBool(c.left), r = playerAnim->GetBool(c.right);
+        EXPECT_NE(l, r) << "press " << i;
+        lefts += l;
+        rights += r;
+        playerAnim->ResetTrigger(c.left);
+        playerAnim->ResetTrigger(c.right);
+    }
+    EXPECT_GT(lefts, 5);
+    EXPECT_GT(rights, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sides,
+                         ::testing::Values(SideCase{"Punch", &GameManager::OnPunchPress, "punchL", "punchR"},
+                                           SideCase{"Kick", &GameManager::OnKickPressed, "kickL", "kickR"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SpecialAttack = LevelFixture;
+
+TEST_F(SpecialAttack, EffectsComeWhereTheMonsterStandsOnePointOneSecondsLater) {
+    Open();
+    Step(10);
+    gm->OnSpecialAttackPressed();
+    EXPECT_TRUE(playerAnim->GetBool("SpecialAttack"));
+    Step(30);
+    const Vec3 there(5, 0, 3);
+    player->transform().SetPosition(there);
+    Step(35);
+    EXPECT_FALSE(cracks->activeSelf());
+    EXPECT_FALSE(gm->Attack);
+    Step();
+    EXPECT_TRUE(cracks->activeSelf());
+    EXPECT_TRUE(attackAnim->activeSelf());
+    EXPECT_NEAR(glm::distance(cracks->transform().position(), there), 0.f, 1e-5f);
+    EXPECT_NEAR(glm::distance(attackAnim->transform().position(), there), 0.f, 1e-5f);
+    EXPECT_TRUE(gm->Attack);
+}
+
+TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame) {
+    Image* cover = nullptr;
+    LevelOptions o;
+    o.extra = [&](Scene& s) {
+        GameObject& button = s.CreateGameObject("SpecialBtn");
+        GameObject& c = s.CreateGameObject("Cover", &button.transform());
+        cover = &c.AddComponent<Image>();
+        c.SetActive(false);
+        button.AddComponent<SpecialAttackLoading>().loadingCover = cover;
+    };
+    Open(o);
+    Step(100);
+    EXPECT_FALSE(cover->gameObject().activeSelf());
+    gm->OnSpecialAttackPressed();
+    Step();
+    EXPECT_TRUE(cover->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
+    EXPECT_FALSE(gm->specialAttackPressed);
+    Step();
+    EXPECT_NEAR(cover->fillAmount(), 0.999f, 1e-5f);
+    Step(499);
+    EXPECT_NEAR(cover->fillAmount(), 0.5f, 1e-3f);
+
+    gm->OnSpecialAttackPressed();  // while it drains: back to full
+    Step();
+    EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
+    int frames = 0;
+    while (cover->gameObject().activeSelf() && frames < 2000) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 1000, 2);
+    EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
+}
+
+// ---- lifting and throwing ----
+
+class CarActions : public LevelFixture {
+protected:
+    GameObject *car = nullptr, *bumper = nullptr, *killer = nullptr, *hands = nullptr, *hold = nullptr;
+    CarLift* reach = nullptr;
+
+    static BoxCollider& Box(GameObject& o) { return *o.GetComponent<BoxCollider>(); }
+
+    void OpenWithCar() {
+        LevelOptions o;
+        o.extra = [this](Scene& s) {
+            GameObject& ground = s.CreateGameObject("Ground");
+            ground.transform().SetPosition({0, -0.5f, 0});
+            ground.AddComponent<BoxCollider>().size = {60, 1, 60};
+
+            GameObject& monster = *s.Find("Monster");
+            hands = &s.CreateGameObject("Hands", &monster.transform());
+            hands->transform().SetLocalPosition({0, 2.5f, 0.5f});
+            hold = &s.CreateGameObject("HoldPoint", &hands->transform());
+            auto& holdBox = hold->AddComponent<BoxCollider>();
+            holdBox.isTrigger = true;
+            holdBox.SetEnabled(false);
+
+            GameObject& r = s.CreateGameObject("Reach");
+            r.transform().SetPosition({0, 1, 3});
+            auto& rb = r.AddComponent<BoxCollider>();
+            rb.size = {4, 2, 3};
+            rb.isTrigger = true;
+            reach = &r.AddComponent<CarLift>();
+            reach->carTransform = hold->transform();
+            reach->liftCarParent = hands;
+
+            // A liftable car: its own box, a body, the thrown-car module, and a box on its second child.
+            car = &s.CreateGameObject("Car");
+            car->tag = "LiftCar";
+            car->transform().SetPosition({0, 0.6f, 3});
+            car->AddComponent<BoxCollider>().size = {1.6f, 1.2f, 3};
+            car->AddComponent<Rigidbody>().SetMass(1000);
+            s.CreateGameObject("Shell", &car->transform());
+            bumper = &s.CreateGameObject("Bumper", &car->transform());
+            bumper->AddComponent<BoxCollider>().size = {1.5f, 0.4f, 0.3f};
+            killer = &s.CreateGameObject("EnemyKiller", &car->transform());
+            auto& kb = killer->AddComponent<BoxCollider>();
+            kb.isTrigger = true;
+            kb.size = {2, 1.5f, 3.5f};
+            kb.SetEnabled(false);
+            car->AddComponent<ThrowingCarModule>().enemyKiller = killer;
+        };
+        Open(o);
+    }
+};
+
+TEST_F(CarActions, LiftThenThrowOnTheirTimings) {
+    OpenWithCar();
+    Step(30);
+    ASSERT_TRUE(liftBtn->activeSelf()) << "the car in reach is offered";
+    ASSERT_EQ(reach->carToBeLifted.get(), car);
+
+    gm->OnLiftingPressed();
+    EXPECT_FALSE(liftBtn->activeSelf());
+    EXPECT_TRUE(gm->carIsLifted);
+    EXPECT_FALSE(Box(*car).enabled());
+    EXPECT_FALSE(kickBtn->activeSelf());
+    EXPECT_FALSE(punchBtn->activeSelf());
+    EXPECT_TRUE(playerAnim->GetBool("isLifting"));
+    Step(59);
+    EXPECT_FALSE(throwBtn->activeSelf());
+    EXPECT_TRUE(Box(*bumper).enabled());
+    Step();  // 1 s after the press: carried
+    EXPECT_TRUE(throwBtn->activeSelf());
+    EXPECT_FALSE(Box(*bumper).enabled());
+    EXPECT_TRUE(car->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(car->transform().parent(), &hands->transform());
+    EXPECT_NEAR(glm::distance(car->transform().position(), hold->transform().position()), 0.f, 1e-4f);
+    EXPECT_FALSE(liftBtn->activeSelf());
+
+    Step(30);
+    gm->OnThrowPressed();
+    EXPECT_TRUE(playerAnim->GetBool("Throw"));
+    EXPECT_FALSE(playerAnim->GetBool("isLifting"));
+    EXPECT_FALSE(throwBtn->activeSelf());
+    EXPECT_TRUE(kickBtn->activeSelf());
+    EXPECT_TRUE(punchBtn->activeSelf());
+    Step(17);
+    EXPECT_TRUE(gm->carIsLifted);
+    EXPECT_EQ(car->transform().parent(), &hands->transform());
+    Step();  // 0.3 s: released
+    auto& module = *car->GetComponent<ThrowingCarModule>();
+    EXPECT_TRUE(Box(*bumper).enabled());
+    EXPECT_FALSE(car->GetComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(car->transform().parent(), nullptr);
+    EXPECT_TRUE(Box(*hold).enabled());
+    EXPECT_TRUE(module.thisCarIsThrown);
+    EXPECT_FALSE(gm->carIsLifted);
+    EXPECT_FALSE(Box(*killer).enabled());
+    Step();  // the next frame the thrown car's damage zone comes on
+    EXPECT_TRUE(Box(*killer).enabled());
+    EXPECT_FALSE(Box(*car).enabled());  // the body's own box stays off for good
+    Step(16);
+    EXPECT_TRUE(Box(*hold).enabled());
+    Step();  // 0.6 s
+    EXPECT_FALSE(Box(*hold).enabled());
+    Step(89);
+    EXPECT_TRUE(Box(*killer).enabled());
+    EXPECT_FALSE(carFire->activeSelf());
+    Step();  // 2.1 s: the zone goes off and the fire sits where the car lies now
+    EXPECT_FALSE(Box(*killer).enabled());
+    EXPECT_TRUE(carFire->activeSelf());
+    EXPECT_NEAR(glm::distance(carFire->transform().position(), car->transform().position()), 0.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace sq::test
