@@ -8,6 +8,7 @@
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
+#include "gameplay/PauseOnFocusLoss.h"
 #include "gameplay/instructions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -154,6 +155,7 @@ void BuildGameplay(Scene& s) {
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();
+    gmObject.AddComponent<PauseOnFocusLoss>().hud = gm;
     instructions& tutorial = s.CreateGameObject("Instructions").AddComponent<instructions>();
 
     CityParts city;

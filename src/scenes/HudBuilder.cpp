@@ -110,7 +110,8 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     Label(s, pause.transform(), "Label", "II", kStretch, {0, 0}, {0, 0}, 30);
     p.pauseBtn = pause.gameObject();
 
-    p.punchBtn = ActionButton(s, h, "PunchBtn", "PUNCH", {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::J);
+    // J is the engine's own "Punch" binding, which the play controller reads itself.
+    p.punchBtn = ActionButton(s, h, "PunchBtn", "PUNCH", {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::None);
     p.kickBtn = ActionButton(s, h, "KickBtn", "KICK", {-40, 150}, 130, kOrange, gm, "OnKickPressed", KeyCode::K);
     p.specialBtn = ActionButton(s, h, "SpecialBtn", "SPECIAL", {-40, 20}, 130, kPurple, gm, "OnSpecialAttackPressed",
                                 KeyCode::L);

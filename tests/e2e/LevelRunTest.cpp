@@ -86,3 +86,31 @@ TEST(LevelRun, MissingOrBrokenRecordExitsWithCodeOneAndWritesNothing) {
 
 }  // namespace
 }  // namespace sq
+
+namespace sq {
+namespace {
+
+// Leaving the window in the middle of a fight pauses the level, as sending a phone's app to the background does.
+TEST(LevelRun, LosingFocusPausesTheLevel) {
+    test::TempDir dir;
+    dir.Write("input.jsonl",
+              "{\"frame\": 200, \"type\": \"key_down\", \"key\": \"w\"}\n"
+              "{\"frame\": 240, \"type\": \"focus_lost\"}\n"
+              "{\"frame\": 300, \"type\": \"quit\"}\n");
+    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--input", dir.File("input.jsonl"),
+                               "--trace", dir.File("trace.jsonl"), "--prefs", dir.File("prefs.json"), "--log-level",
+                               "off"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream trace(dir.Read("trace.jsonl"));
+    std::string line;
+    int pausedAt = -1;
+    while (std::getline(trace, line)) {
+        json e = json::parse(line);
+        if (e["event"] == "active" && e["path"] == "Panels/PauseScreen" && e["active"] == true) pausedAt = e["frame"];
+    }
+    EXPECT_GE(pausedAt, 240);
+    EXPECT_LE(pausedAt, 242);
+}
+
+}  // namespace
+}  // namespace sq
