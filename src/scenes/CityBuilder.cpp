@@ -32,7 +32,7 @@ constexpr float kSlabDepth = 0.5f;   // how far ground slabs reach below the roa
 constexpr float kShopHeight = 3.6f;  // the ground floor's shop band
 constexpr float kWallHeight = 40.f;  // the invisible boundary
 constexpr float kOutskirts = 400.f;  // the ground beyond the district, seen to the horizon
-constexpr Vec2 kFacadeRepeat{4 * CityKit::kFloor, 4 * CityKit::kFloor};  // the picture's 4 x 4 windows
+constexpr Vec2 kFacadeRepeat{4 * CityKit::kBay, 4 * CityKit::kFloor};  // the picture's 4 x 4 windows
 
 // The geometry as the navmesh and the mesh colliders read it, without a copy.
 std::shared_ptr<const MeshData> DataOf(const std::shared_ptr<Mesh>& mesh) {
@@ -93,7 +93,17 @@ void Streets(Scene& scene, Transform& city) {
             piece("Road", {s, 0, mid}, 0, {kRoadWidth, length}, kit.road);
             piece("Road", {mid, 0, s}, 90, {kRoadWidth, length}, kit.road);
         }
-        for (float t : streets) piece("Junction", {s, 0, t}, 0, {kRoadWidth, kRoadWidth}, kit.junction);
+        for (float t : streets) {
+            piece("Junction", {s, 0, t}, 0, {kRoadWidth, kRoadWidth}, kit.junction);
+            // A crossing on each way into the junction, just short of it.
+            const float reach = CityLayout::kRoadHalfWidth + 2.f;
+            for (float side : {-1.f, 1.f}) {
+                Draw(Place(scene, group.transform(), "Crossing", {s, 0.01f, t + side * reach}), kit.zebra,
+                     kit.markings, false);
+                Draw(Place(scene, group.transform(), "Crossing", {s + side * reach, 0.01f, t}, 90), kit.zebra,
+                     kit.markings, false);
+            }
+        }
     }
 }
 
@@ -152,7 +162,8 @@ void Buildings(Scene& scene, Transform& city) {
         o.AddComponent<NavMeshSource>(DataOf(mesh), NavArea::NotWalkable);
         GameObject& shop = Place(scene, o.transform(), "Shopfront", {0, 0, 0});
         shop.transform().SetLocalPosition({0, (kShopHeight - b.height) / 2, 0});
-        Draw(shop, CityKit::TiledBox({foot.x + 0.16f, kShopHeight, foot.y + 0.16f}, {8, kShopHeight}),
+        // The shop picture has two rows of windows; the band shows the first.
+        Draw(shop, CityKit::TiledBox({foot.x + 0.16f, kShopHeight, foot.y + 0.16f}, {18, 2 * kShopHeight}),
              kit.shopfronts[style]);
         GameObject& roof = Place(scene, o.transform(), "Roof", {0, 0, 0});
         roof.transform().SetLocalPosition({0, b.height / 2, 0});

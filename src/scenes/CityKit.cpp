@@ -41,6 +41,21 @@ Vec4 Rgb(float r, float g, float b) {
     return {r, g, b, 1};
 }
 
+// The generated pictures have a few pixels a window; seen up close, the filtering smears them. Each pixel
+// made a block of `factor` keeps the window edges sharp, and the mipmaps still serve the distance.
+std::shared_ptr<Texture> Sharpened(const std::shared_ptr<Texture>& t, int factor = 4) {
+    const int w = t->width() * factor, h = t->height() * factor;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Vec4 c = t->Pixel(x / factor, y / factor);
+            uint8_t* px = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            for (int k = 0; k < 4; ++k)
+                px[k] = static_cast<uint8_t>(std::lround(math::Clamp01(c[k]) * 255.f));
+        }
+    return std::make_shared<Texture>(w, h, std::move(rgba), t->name());
+}
+
 }  // namespace
 
 CityKit& CityKit::Get() {
@@ -99,28 +114,27 @@ CityKit::CityKit() {
     // Sandstone, brick, concrete and a blue-grey tower.
     wallColours = {Rgb(0.80f, 0.70f, 0.55f), Rgb(0.64f, 0.34f, 0.27f), Rgb(0.63f, 0.64f, 0.66f),
                    Rgb(0.45f, 0.56f, 0.66f)};
-    const Vec4 glass = Rgb(0.16f, 0.2f, 0.27f), lit = Rgb(1.f, 0.88f, 0.58f);
+    const Vec4 glass = Rgb(0.16f, 0.2f, 0.27f), lit = Rgb(1.f, 0.88f, 0.58f), glow = Rgb(1.f, 0.72f, 0.32f);
     for (int i = 0; i < kStyles; ++i) {
         const auto seed = static_cast<uint32_t>(i + 1);
-        dayWindows[i] = Texture::WindowGrid(wallColours[i], glass, lit, 4, 4, 0.08f, seed);
+        const Vec4 wall = wallColours[i], dim(Vec3(wall) * 0.55f, 1), shop(Vec3(wall) * 0.6f, 1);
+        dayWindows[i] = Sharpened(Texture::WindowGrid(wall, glass, lit, 4, 4, 0.08f, seed));
         nightWindows[i] =
-            Texture::WindowGrid(wallColours[i] * 0.55f, Rgb(0.05f, 0.06f, 0.09f), lit, 4, 4, 0.45f, seed);
+            Sharpened(Texture::WindowGrid(dim, Rgb(0.05f, 0.06f, 0.09f), glow, 4, 4, 0.45f, seed));
         facades[i] = Material::Textured("Facade" + std::to_string(i), dayWindows[i]);
-        Vec4 base = wallColours[i] * 0.6f;
-        base.a = 1;
-        shopfronts[i] =
-            Material::Textured("Shopfront" + std::to_string(i),
-                               Texture::WindowGrid(base, Rgb(0.3f, 0.4f, 0.46f), Rgb(0.95f, 0.9f, 0.75f), 2,
-                                                   1, 0.5f, seed + 10));
+        shopfronts[i] = Material::Textured(
+            "Shopfront" + std::to_string(i),
+            Sharpened(Texture::WindowGrid(shop, Rgb(0.42f, 0.52f, 0.58f), Rgb(0.95f, 0.9f, 0.75f), 6, 2, 0.5f,
+                                          seed + 10)));
     }
 
     const Vec4 asphalt = Rgb(0.21f, 0.21f, 0.23f);
     road = Material::Textured("Road", Texture::RoadMarkings(asphalt, Rgb(0.93f, 0.9f, 0.8f)));
     junction = Material::Make("Junction", asphalt);
-    pavement = Material::Textured("Pavement",
-                                  Texture::Checker(Rgb(0.62f, 0.62f, 0.6f), Rgb(0.56f, 0.56f, 0.55f), 8));
+    pavement =
+        Material::Textured("Pavement", Texture::Checker(Rgb(0.6f, 0.6f, 0.58f), Rgb(0.56f, 0.56f, 0.55f), 8));
     plaza =
-        Material::Textured("Plaza", Texture::Checker(Rgb(0.78f, 0.72f, 0.62f), Rgb(0.7f, 0.64f, 0.55f), 4));
+        Material::Textured("Plaza", Texture::Checker(Rgb(0.76f, 0.7f, 0.61f), Rgb(0.71f, 0.65f, 0.57f), 4));
     outskirts = Material::Make("Outskirts", Rgb(0.3f, 0.32f, 0.3f));
     roof = Material::Make("Roof", Rgb(0.36f, 0.36f, 0.38f));
     waterTank = Material::Make("WaterTank", Rgb(0.46f, 0.33f, 0.22f));
@@ -156,6 +170,13 @@ CityKit::CityKit() {
         for (float z : {-0.7f, 0.7f})
             parts.push_back({Primitives::Box({0.15f, legs, 0.15f}), At({x, legs / 2, z})});
     tank = Mesh::Make(Primitives::Merge(parts), "WaterTank");
+
+    MeshData stripes;
+    for (int k = 0; k < 8; ++k)
+        Primitives::Append(stripes, Primitives::Box({0.5f, 0.02f, 3.f}),
+                           At({-3.5f + static_cast<float>(k), 0, 0}));
+    zebra = Mesh::Make(std::move(stripes), "Zebra");
+    markings = Material::Make("Markings", Rgb(0.9f, 0.88f, 0.8f));
 }
 
 }  // namespace sq

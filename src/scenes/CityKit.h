@@ -16,7 +16,8 @@ namespace sq {
 class CityKit {
 public:
     static constexpr int kStyles = 4;     // façade styles, by Building::style
-    static constexpr float kFloor = 3.f;  // a storey, and the width of a window bay
+    static constexpr float kFloor = 3.f;  // a storey
+    static constexpr float kBay = 2.f;    // the width of a window and the wall beside it
 
     static CityKit& Get();
 
@@ -40,7 +41,9 @@ public:
     std::vector<std::shared_ptr<Material>> carPaints;
     std::shared_ptr<Material> carGlass, tyre, headlight, taillight, charred, rust;
 
-    std::shared_ptr<Mesh> tank;  // a water tank on legs, centred on its base
+    std::shared_ptr<Mesh> tank;   // a water tank on legs, centred on its base
+    std::shared_ptr<Mesh> zebra;  // a pedestrian crossing over a road running along z
+    std::shared_ptr<Material> markings;
 
 private:
     CityKit();

@@ -30,7 +30,7 @@ CityMood CityLighting::MoodFor(const SkyMaterial& sky) {
         m.ambientGround = {0.18f, 0.18f, 0.23f};
         m.fogStart = 45, m.fogEnd = 190;
         m.litWindows = true;
-        m.facadeBrightness = 1.6f;
+        m.facadeBrightness = 1.35f;
         m.lampGlow = 1.f;
     } else if (sky.name == SkyMaterial::Overcast().name) {
         m.sunColour = {0.86f, 0.87f, 0.9f};
