@@ -1,192 +1,373 @@
 #include "scenes/CityBuilder.h"
 
-#include <memory>
+#include <cmath>
+#include <string>
 
-#include "platform/core/Primitives.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Texture.h"
+#include "scenes/CarBuilder.h"
+#include "scenes/CityKit.h"
 #include "scenes/CityLayout.h"
+#include "scenes/CityLighting.h"
+#include "scenes/CityProps.h"
+#include "scenes/FighterParts.h"
 
 namespace sq {
 
 namespace {
 
-constexpr float kGroundExtent = 150.f;
+using Shape = FighterParts::Shape;
 
-struct Slab {
-    std::shared_ptr<Mesh> mesh;
-    std::shared_ptr<const MeshData> data;
-};
+constexpr float kKerb = CityLayout::kKerbHeight;
+constexpr float kRoadWidth = 2 * CityLayout::kRoadHalfWidth;
+constexpr float kSlabDepth = 0.5f;   // how far ground slabs reach below the road surface
+constexpr float kShopHeight = 3.6f;  // the ground floor's shop band
+constexpr float kWallHeight = 40.f;  // the invisible boundary
+constexpr float kOutskirts = 400.f;  // the ground beyond the district, seen to the horizon
+constexpr Vec2 kFacadeRepeat{4 * CityKit::kBay, 4 * CityKit::kFloor};  // the picture's 4 x 4 windows
 
-Slab MakeBox(Vec3 size, const std::string& name) {
-    MeshData data = Primitives::Box(size);
-    auto shared = std::make_shared<const MeshData>(data);
-    return {Mesh::Make(std::move(data), name), shared};
+// The geometry as the navmesh and the mesh colliders read it, without a copy.
+std::shared_ptr<const MeshData> DataOf(const std::shared_ptr<Mesh>& mesh) {
+    return {mesh, &mesh->data()};
 }
 
-// A static box of the city: drawn, solid, and known to the navmesh as `area`.
-GameObject& StaticBox(Scene& s, Transform& parent, const std::string& name, Vec3 centre, Vec3 size,
-                      const std::shared_ptr<Material>& material, NavArea area, bool shadows = true) {
-    GameObject& o = s.CreateGameObject(name, &parent);
-    o.transform().SetPosition(centre);
-    Slab slab = MakeBox(size, name);
-    o.AddComponent<MeshRenderer>(slab.mesh, material).castShadows = shadows;
-    o.AddComponent<BoxCollider>().size = size;
-    o.AddComponent<NavMeshSource>(slab.data, area);
+GameObject& Place(Scene& scene, Transform& parent, const std::string& name, Vec3 position, float yaw = 0) {
+    GameObject& o = scene.CreateGameObject(name, &parent);
+    o.transform().SetPosition(position);
+    if (yaw != 0) o.transform().SetEulerAngles({0, yaw, 0});
     return o;
 }
 
-std::shared_ptr<Material> Facade(int style) {
-    struct Style {
-        Vec4 wall, window, lit;
-    };
-    static const Style styles[] = {
-        {{0.72f, 0.52f, 0.42f, 1}, {0.16f, 0.2f, 0.27f, 1}, {1, 0.88f, 0.55f, 1}},   // brick
-        {{0.78f, 0.76f, 0.7f, 1}, {0.2f, 0.3f, 0.4f, 1}, {1, 0.93f, 0.7f, 1}},       // stone
-        {{0.45f, 0.55f, 0.62f, 1}, {0.12f, 0.16f, 0.24f, 1}, {0.9f, 0.95f, 1, 1}},   // glass
-        {{0.86f, 0.8f, 0.58f, 1}, {0.24f, 0.22f, 0.2f, 1}, {1, 0.82f, 0.5f, 1}},     // plaster
-    };
-    static std::shared_ptr<Material> made[4];
-    int i = ((style % 4) + 4) % 4;
-    if (!made[i]) {
-        const Style& st = styles[i];
-        made[i] = Material::Textured("Facade" + std::to_string(i),
-                                     Texture::WindowGrid(st.wall, st.window, st.lit, 4, 4, 0.25f, 7u + i), {1, 1});
-    }
-    return made[i];
+MeshRenderer& Draw(GameObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                   bool castShadows = true) {
+    auto& r = o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    r.castShadows = castShadows;
+    return r;
 }
 
-void Buildings(Scene& s, Transform& root) {
-    const CityLayout& city = CityLayout::Get();
-    auto roof = Material::Make("Roof", {0.32f, 0.31f, 0.3f, 1});
-    auto tankMesh = Mesh::Make(Primitives::Cylinder(1.2f, 2.2f, 16), "WaterTank");
-    auto tankMat = Material::Make("Tank", {0.5f, 0.38f, 0.28f, 1});
-    int n = 0;
-    for (const Building& b : city.buildings()) {
-        const Rect& f = b.footprint;
-        Vec3 size{f.width(), b.height, f.depth()};
-        Vec3 centre = f.center(CityLayout::kKerbHeight + b.height / 2);
-        GameObject& o = StaticBox(s, root, "Building" + std::to_string(n), centre, size, Facade(b.style),
+BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = size;
+    box.center = center;
+    return box;
+}
+
+// Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
+void Obstacle(GameObject& o, Vec2 footprint) {
+    o.AddComponent<NavMeshSource>(DataOf(CityKit::TiledBox({footprint.x, 2.f, footprint.y}, {1, 1})),
                                   NavArea::NotWalkable);
-        // The façade picture holds four by four windows; it repeats every 13 m or so, so a window keeps a
-        // storey's size whatever the building's.
-        auto mat = std::make_shared<Material>(*Facade(b.style));
-        mat->textureScale = {std::max(1.f, std::round(f.width() / 13.f)), std::max(1.f, std::round(b.height / 13.f))};
-        o.GetComponent<MeshRenderer>()->SetMaterial(mat);
-        // A roof slab, and a water tank on every third roof.
-        GameObject& top = s.CreateGameObject("Roof", &o.transform());
-        top.transform().SetLocalPosition({0, b.height / 2 + 0.05f, 0});
-        top.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Box({size.x - 0.6f, 0.12f, size.z - 0.6f}), "Roof"), roof);
-        if (n % 3 == 0) {
-            GameObject& tank = s.CreateGameObject("Tank", &o.transform());
-            tank.transform().SetLocalPosition({size.x * 0.2f, b.height / 2 + 1.2f, -size.z * 0.2f});
-            tank.AddComponent<MeshRenderer>(tankMesh, tankMat);
+}
+
+// Road pieces between the junctions, and the junctions themselves; the surface is at y = 0.
+void Streets(Scene& scene, Transform& city) {
+    const CityLayout& layout = CityLayout::Get();
+    const CityKit& kit = CityKit::Get();
+    GameObject& group = Place(scene, city, "Streets", {0, 0, 0});
+    auto piece = [&](const char* name, Vec3 at, float yaw, Vec2 size,
+                     const std::shared_ptr<Material>& material) {
+        GameObject& o = Place(scene, group.transform(), name, at, yaw);
+        auto mesh = CityKit::TiledPlane(size, {kRoadWidth, kRoadWidth});
+        Draw(o, mesh, material, false);
+        Solid(o, {size.x, 1, size.y}, {0, -0.5f, 0});
+        o.AddComponent<NavMeshSource>(DataOf(mesh), NavArea::Road);
+    };
+    const std::vector<float>& streets = layout.streets();
+    float from = -CityLayout::kHalfExtent;
+    std::vector<std::pair<float, float>> spans;
+    for (float s : streets) {
+        spans.push_back({from, s - CityLayout::kRoadHalfWidth});
+        from = s + CityLayout::kRoadHalfWidth;
+    }
+    spans.push_back({from, CityLayout::kHalfExtent});
+    for (float s : streets) {
+        for (auto [a, b] : spans) {
+            const float mid = (a + b) / 2, length = b - a;
+            piece("Road", {s, 0, mid}, 0, {kRoadWidth, length}, kit.road);
+            piece("Road", {mid, 0, s}, 90, {kRoadWidth, length}, kit.road);
         }
-        ++n;
+        for (float t : streets) {
+            piece("Junction", {s, 0, t}, 0, {kRoadWidth, kRoadWidth}, kit.junction);
+            // A crossing on each way into the junction, just short of it.
+            const float reach = CityLayout::kRoadHalfWidth + 2.f;
+            for (float side : {-1.f, 1.f}) {
+                Draw(Place(scene, group.transform(), "Crossing", {s, 0.01f, t + side * reach}), kit.zebra,
+                     kit.markings, false);
+                Draw(Place(scene, group.transform(), "Crossing", {s + side * reach, 0.01f, t}, 90), kit.zebra,
+                     kit.markings, false);
+            }
+        }
     }
 }
 
-void Streets(Scene& s, Transform& root) {
-    const CityLayout& city = CityLayout::Get();
-    auto asphalt = Material::Make("Asphalt", {0.2f, 0.21f, 0.23f, 1});
-    // The ground is road everywhere the blocks do not cover.
-    StaticBox(s, root, "Ground", {0, -0.5f, 0}, {kGroundExtent, 1, kGroundExtent}, asphalt, NavArea::Road, false);
-    auto marked = Material::Textured("Road", Texture::RoadMarkings({0.2f, 0.21f, 0.23f, 1}, {0.92f, 0.9f, 0.82f, 1}), {1, 6});
-    const float length = CityLayout::kHalfExtent * 2;
-    for (float x : city.streets()) {
-        for (int dir = 0; dir < 2; ++dir) {
-            GameObject& o = s.CreateGameObject("Road", &root);
-            o.transform().SetPosition(dir == 0 ? Vec3(x, 0.004f, 0) : Vec3(0, 0.004f, x));
-            if (dir == 1) o.transform().SetEulerAngles({0, 90, 0});
-            o.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Plane(CityLayout::kRoadHalfWidth * 2, length, 1), "Road"),
-                                         marked)
-                .castShadows = false;
-        }
+// Each block is one slab raised by the kerb: its rim is the pavement, its middle the buildings' lots.
+void Blocks(Scene& scene, Transform& city) {
+    const CityLayout& layout = CityLayout::Get();
+    const CityKit& kit = CityKit::Get();
+    GameObject& group = Place(scene, city, "Blocks", {0, 0, 0});
+    const float height = kKerb + kSlabDepth;
+    for (const Rect& block : layout.blocks()) {
+        const bool plaza = block.minX == layout.plaza().minX && block.minZ == layout.plaza().minZ;
+        GameObject& o =
+            Place(scene, group.transform(), plaza ? "Plaza" : "Block", block.center(kKerb - height / 2));
+        const Vec3 size{block.width(), height, block.depth()};
+        auto mesh = CityKit::TiledBox(size, plaza ? Vec2(6, 6) : Vec2(8, 8));
+        Draw(o, mesh, plaza ? kit.plaza : kit.pavement, false);
+        Solid(o, size);
+        o.AddComponent<NavMeshSource>(DataOf(mesh), NavArea::Walk);
     }
-    auto pavement = Material::Textured("Pavement", Texture::Checker({0.62f, 0.61f, 0.58f, 1}, {0.56f, 0.55f, 0.53f, 1}, 8, 64), {6, 6});
-    auto plazaTiles = Material::Textured("Plaza", Texture::Checker({0.78f, 0.7f, 0.56f, 1}, {0.66f, 0.58f, 0.47f, 1}, 8, 64), {8, 8});
-    const float kerb = CityLayout::kKerbHeight;
+}
+
+// Something on a roof, so the skyline is not a row of bare boxes.
+void RoofDetail(Scene& scene, GameObject& building, const Building& b, int index) {
+    const CityKit& kit = CityKit::Get();
+    const float top = b.height / 2 + 0.3f;
+    const float dx = b.footprint.width() / 2 - 2.5f, dz = b.footprint.depth() / 2 - 2.5f;
+    switch (index % 3) {
+        case 0: {
+            GameObject& tank = Place(scene, building.transform(), "WaterTank", {0, 0, 0});
+            tank.transform().SetLocalPosition({dx, top, -dz});
+            Draw(tank, kit.tank, kit.waterTank);
+            break;
+        }
+        case 1:
+            FighterParts::Add(&building, "StairHouse", Shape::Box, kit.roof, {-dx + 1, top + 1.2f, dz - 1},
+                              {3, 2.4f, 3});
+            break;
+        default:
+            for (float x : {-1.5f, 1.5f})
+                FighterParts::Add(&building, "AirUnit", Shape::Box, kit.lampPole, {x, top + 0.5f, 0},
+                                  {1.6f, 1, 1.2f});
+    }
+}
+
+void Buildings(Scene& scene, Transform& city) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& group = Place(scene, city, "Buildings", {0, 0, 0});
+    int index = 0;
+    for (const Building& b : CityLayout::Get().buildings()) {
+        const Vec2 foot{b.footprint.width(), b.footprint.depth()};
+        const size_t style = static_cast<size_t>(b.style) % CityKit::kStyles;
+        GameObject& o = Place(scene, group.transform(), "Building", b.footprint.center(kKerb + b.height / 2));
+        auto mesh = CityKit::TiledBox({foot.x, b.height, foot.y}, kFacadeRepeat);
+        Draw(o, mesh, kit.facades[style]);
+        Solid(o, {foot.x + 0.2f, b.height, foot.y + 0.2f});
+        o.AddComponent<NavMeshSource>(DataOf(mesh), NavArea::NotWalkable);
+        GameObject& shop = Place(scene, o.transform(), "Shopfront", {0, 0, 0});
+        shop.transform().SetLocalPosition({0, (kShopHeight - b.height) / 2, 0});
+        // The shop picture has two rows of windows; the band shows the first.
+        Draw(shop, CityKit::TiledBox({foot.x + 0.16f, kShopHeight, foot.y + 0.16f}, {18, 2 * kShopHeight}),
+             kit.shopfronts[style]);
+        GameObject& roof = Place(scene, o.transform(), "Roof", {0, 0, 0});
+        roof.transform().SetLocalPosition({0, b.height / 2, 0});
+        Draw(roof, CityKit::Roof(foot), kit.roof);
+        RoofDetail(scene, o, b, index++);
+    }
+}
+
+// Tall invisible walls at the district's rim, and beyond them the ground and the skyline of the rest of town.
+void Edge(Scene& scene, Transform& city) {
+    const CityKit& kit = CityKit::Get();
+    const float e = CityLayout::kHalfExtent;
+    GameObject& group = Place(scene, city, "Edge", {0, 0, 0});
+    for (int side = 0; side < 4; ++side) {
+        const float sign = side % 2 ? 1.f : -1.f;
+        const bool alongZ = side < 2;
+        const Vec3 size = alongZ ? Vec3(2, kWallHeight, 2 * e + 4) : Vec3(2 * e + 4, kWallHeight, 2);
+        const Vec3 at =
+            alongZ ? Vec3(sign * (e + 1), kWallHeight / 2, 0) : Vec3(0, kWallHeight / 2, sign * (e + 1));
+        GameObject& wall = Place(scene, group.transform(), "Boundary", at);
+        Solid(wall, size);
+        wall.AddComponent<NavMeshSource>(DataOf(CityKit::TiledBox(size, {1, 1})), NavArea::NotWalkable);
+    }
+    GameObject& ground = Place(scene, group.transform(), "Outskirts", {0, -0.1f, 0});
+    Draw(ground, CityKit::TiledPlane({kOutskirts, kOutskirts}, {kOutskirts, kOutskirts}), kit.outskirts,
+         false);
+    Solid(ground, {kOutskirts, 1, kOutskirts}, {0, -0.5f, 0});
+
+    // A ring of blocks just past the walls; only seen, so no colliders and no shadows.
     int n = 0;
-    for (const Rect& b : city.blocks()) {
-        bool plaza = b.minX == city.plaza().minX && b.minZ == city.plaza().minZ;
-        StaticBox(s, root, plaza ? "Plaza" : "Pavement" + std::to_string(n++), b.center(kerb / 2),
-                  {b.width(), kerb, b.depth()}, plaza ? plazaTiles : pavement, NavArea::Walk, false);
-    }
-}
-
-void Plaza(Scene& s, Transform& root, Vec3 centre) {
-    GameObject& fountain = s.CreateGameObject("Fountain", &root);
-    fountain.transform().SetPosition(centre + Vec3(0, CityLayout::kKerbHeight, 0));
-    MeshData basin = Primitives::Cylinder(3.f, 0.8f, 32);
-    fountain.AddComponent<MeshRenderer>(Mesh::Make(basin, "Basin"), Material::Make("Basin", {0.7f, 0.72f, 0.75f, 1}));
-    BoxCollider& box = fountain.AddComponent<BoxCollider>();
-    box.size = {5.4f, 0.8f, 5.4f};
-    fountain.AddComponent<NavMeshSource>(std::make_shared<const MeshData>(Primitives::Box({6, 0.8f, 6})),
-                                         NavArea::NotWalkable);
-    GameObject& water = s.CreateGameObject("Water", &fountain.transform());
-    water.transform().SetLocalPosition({0, 0.42f, 0});
-    water.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Cylinder(2.7f, 0.05f, 32), "Water"),
-                                     Material::Make("Water", {0.25f, 0.55f, 0.85f, 1}, {0.05f, 0.12f, 0.2f}));
-    ParticleSystem& spray = water.AddComponent<ParticleSystem>();
-    spray.startColor = {0.75f, 0.88f, 1, 0.9f};
-    spray.endColor = {0.6f, 0.8f, 1, 0};
-    spray.startSpeed = 7;
-    spray.startLifetime = 1.4f;
-    spray.startSize = 0.18f;
-    spray.gravityModifier = 1;
-    spray.spreadAngle = 12;
-    spray.emissionRate = 90;
-}
-
-void StreetLamps(Scene& s, Transform& root) {
-    auto pole = Mesh::Make(Primitives::Cylinder(0.08f, 4.5f, 8), "LampPole");
-    auto bulb = Mesh::Make(Primitives::Sphere(0.28f, 12, 8), "LampBulb");
-    auto poleMat = Material::Make("LampPole", {0.2f, 0.22f, 0.25f, 1});
-    auto bulbMat = Material::Make("LampBulb", {1, 0.95f, 0.75f, 1}, {1.f, 0.85f, 0.5f});
-    const CityLayout& city = CityLayout::Get();
-    for (const Rect& b : city.blocks()) {
-        // On the pavement's corners, clear of where fighters stand and cars park.
-        for (Vec2 c : {Vec2(b.minX + 0.6f, b.minZ + 0.6f), Vec2(b.maxX - 0.6f, b.maxZ - 0.6f)}) {
-            GameObject& lamp = s.CreateGameObject("Lamp", &root);
-            lamp.transform().SetPosition({c.x, CityLayout::kKerbHeight + 2.25f, c.y});
-            lamp.AddComponent<MeshRenderer>(pole, poleMat);
-            GameObject& light = s.CreateGameObject("Bulb", &lamp.transform());
-            light.transform().SetLocalPosition({0, 2.3f, 0});
-            light.AddComponent<MeshRenderer>(bulb, bulbMat).castShadows = false;
+    for (int side = 0; side < 4; ++side) {
+        for (float t = -e - 8; t <= e + 8; t += 16.f, ++n) {
+            const float depth = 14.f, height = 12.f + 3.f * static_cast<float>((n * 7) % 10);
+            const float out = e + 4 + depth / 2 + static_cast<float>(n % 3);
+            const Vec3 c = side == 0   ? Vec3(t, 0, out)
+                           : side == 1 ? Vec3(t, 0, -out)
+                           : side == 2 ? Vec3(out, 0, t)
+                                       : Vec3(-out, 0, t);
+            GameObject& o = Place(scene, group.transform(), "FarBuilding", c + Vec3(0, height / 2, 0));
+            Draw(o, CityKit::TiledBox({14, height, depth}, kFacadeRepeat),
+                 kit.facades[static_cast<size_t>(n % CityKit::kStyles)], false);
         }
     }
+}
+
+void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& lamp = Place(scene, parent, "Lamp", {p.x, kKerb, p.z}, p.yaw);
+    FighterParts::Add(&lamp, "Pole", Shape::Cylinder, kit.lampPole, {0, 2.5f, 0}, {0.16f, 5, 0.16f});
+    FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
+    FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
+    Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
+}
+
+void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& tree =
+        Place(scene, parent, "Tree", {p.x, kKerb, p.z}, static_cast<float>((index * 67) % 360));
+    FighterParts::Add(&tree, "Pit", Shape::Box, kit.soil, {0, 0.02f, 0}, {1.2f, 0.04f, 1.2f});
+    FighterParts::Add(&tree, "Trunk", Shape::Cylinder, kit.trunk, {0, 1.4f, 0}, {0.3f, 2.8f, 0.3f});
+    FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight, {0, 3.7f, 0},
+                      {2.8f, 2.4f, 2.8f});
+    FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f});
+    Solid(tree, {0.4f, 2.8f, 0.4f}, {0, 1.4f, 0});
+}
+
+void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& bench = Place(scene, parent, "Bench", {p.x, kKerb, p.z}, p.yaw);
+    FighterParts::Add(&bench, "Seat", Shape::Box, kit.wood, {0, 0.45f, 0.02f}, {1.8f, 0.08f, 0.46f});
+    FighterParts::Add(&bench, "Back", Shape::Box, kit.wood, {0, 0.78f, -0.22f}, {1.8f, 0.36f, 0.06f});
+    for (float x : {-0.75f, 0.75f})
+        FighterParts::Add(&bench, "Leg", Shape::Box, kit.ironwork, {x, 0.4f, -0.05f}, {0.08f, 0.8f, 0.5f});
+    Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
+    Obstacle(bench, {1.8f, 0.56f});
+}
+
+void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& planter = Place(scene, parent, "Planter", {p.x, kKerb, p.z}, p.yaw);
+    FighterParts::Add(&planter, "Box", Shape::Box, kit.planter, {0, 0.3f, 0}, {1.5f, 0.6f, 1.5f});
+    FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
+    Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
+    Obstacle(planter, {1.5f, 1.5f});
+}
+
+void Furniture(Scene& scene, Transform& city) {
+    const CityProps& props = CityProps::Get();
+    GameObject& group = Place(scene, city, "Furniture", {0, 0, 0});
+    for (const PropPlace& p : props.lamps) Lamp(scene, group.transform(), p);
+    int n = 0;
+    for (const PropPlace& p : props.trees) Tree(scene, group.transform(), p, n++);
+    for (const PropPlace& p : props.benches) Bench(scene, group.transform(), p);
+    for (const PropPlace& p : props.planters) Planter(scene, group.transform(), p);
+}
+
+void Water(ParticleSystem& p) {
+    p.emissionRate = 70;
+    p.startLifetime = 1.1f;
+    p.startSpeed = 5;
+    p.startSize = 0.22f;
+    p.endSize = 0.1f;
+    p.startColor = {0.7f, 0.85f, 1.f, 0.85f};
+    p.endColor = {0.6f, 0.8f, 1.f, 0.1f};
+    p.gravityModifier = 1;
+    p.spreadAngle = 14;
+    p.maxParticles = 120;
+}
+
+void Sparks(ParticleSystem& p, Vec4 colour) {
+    p.playOnAwake = false;
+    p.looping = false;
+    p.duration = 1.5f;
+    p.emissionRate = 220;
+    p.startLifetime = 1.8f;
+    p.startSpeed = 11;
+    p.startSize = 0.3f;
+    p.endSize = 0.08f;
+    p.startColor = colour;
+    p.endColor = {colour.r, colour.g, colour.b, 0};
+    p.gravityModifier = 0.8f;
+    p.spreadAngle = 18;
+    p.maxParticles = 400;
+}
+
+// The basin at the plaza's heart, and the three victory fountains round it.
+void Fountain(Scene& scene, Transform& city, CityParts& parts) {
+    const CityKit& kit = CityKit::Get();
+    const CityProps& props = CityProps::Get();
+    const float r = props.fountainRadius;
+    GameObject& fountain = Place(scene, city, "Fountain", {props.fountain.x, kKerb, props.fountain.y});
+    GameObject& basin =
+        FighterParts::Add(&fountain, "Basin", Shape::Cylinder, kit.stone, {0, 0.3f, 0}, {2 * r, 0.6f, 2 * r});
+    const auto basinData = DataOf(basin.GetComponent<MeshRenderer>()->mesh);
+    basin.AddComponent<MeshCollider>().sharedMesh = basinData;
+    basin.AddComponent<NavMeshSource>(basinData, NavArea::NotWalkable);
+    FighterParts::Add(&fountain, "Pool", Shape::Cylinder, kit.water, {0, 0.58f, 0},
+                      {2 * r - 0.5f, 0.06f, 2 * r - 0.5f});
+    FighterParts::Add(&fountain, "Column", Shape::Cylinder, kit.stone, {0, 0.9f, 0}, {0.5f, 1.8f, 0.5f});
+    FighterParts::Add(&fountain, "Bowl", Shape::Cylinder, kit.stone, {0, 1.7f, 0}, {1.8f, 0.2f, 1.8f});
+    GameObject& spout =
+        Place(scene, fountain.transform(), "Spout", fountain.transform().position() + Vec3(0, 1.9f, 0));
+    Water(spout.AddComponent<ParticleSystem>());
+
+    const Vec4 colours[3] = {{1.f, 0.82f, 0.2f, 1}, {1.f, 0.3f, 0.75f, 1}, {0.3f, 0.9f, 1.f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const float a = (90.f + 120.f * static_cast<float>(i)) * math::kDeg2Rad;
+        const Vec3 at = fountain.transform().position() + Vec3(std::cos(a), 0, std::sin(a)) * (r + 1.6f);
+        GameObject& burst =
+            Place(scene, city, "VictoryFountain" + std::to_string(i + 1), {at.x, kKerb + 0.2f, at.z});
+        auto& sparks = burst.AddComponent<ParticleSystem>();
+        Sparks(sparks, colours[i]);
+        parts.fountains[static_cast<size_t>(i)] = sparks;
+    }
+    parts.fountainCentre = fountain.transform().position();
+}
+
+void Cars(Scene& scene, CityParts& parts, const Ref<AudioSource>& explosion) {
+    const CityProps& props = CityProps::Get();
+    GameObject& parked = scene.CreateGameObject("ParkedCars");
+    int paint = 0;
+    for (const PropPlace& p : props.parkedCars)
+        parts.parkedCars.emplace_back(CarBuilder::Parked(scene, parked.transform(), p, paint++, explosion));
+    GameObject& wreck = CarBuilder::WreckTemplate(scene);
+    parts.wreckTemplate = wreck;
+    GameObject& traffic = scene.CreateGameObject("Traffic");
+    for (const TrafficStart& start : props.traffic) {
+        GameObject& route =
+            CarBuilder::Route(scene, traffic.transform(), props.trafficLoop, start.firstWaypoint);
+        parts.trafficCars.emplace_back(
+            CarBuilder::Traffic(scene, traffic.transform(), start, paint++, route.transform(), wreck));
+    }
+}
+
+void Sky(Scene& scene, CityParts& parts) {
+    parts.skySeries = {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(),
+                       SkyMaterial::Overcast()};
+    RenderSettings& rs = scene.Service<RenderSettings>();
+    rs.SetSky(parts.skySeries.front());
+    rs.fog = true;
+    GameObject& sun = scene.CreateGameObject("Sun");
+    auto& light = sun.AddComponent<Light>();
+    light.shadows = true;
+    parts.sun = light;
+    sun.AddComponent<CityLighting>().sun = light;
 }
 
 }  // namespace
 
-void BuildCity(Scene& s, CityParts& parts) {
-    GameObject& root = s.CreateGameObject("City");
-    Streets(s, root.transform());
-    Buildings(s, root.transform());
-    parts.plazaCentre = CityLayout::Get().plaza().center();
-    Plaza(s, root.transform(), parts.plazaCentre);
-    StreetLamps(s, root.transform());
-
-    GameObject& sun = s.CreateGameObject("Sun");
-    sun.transform().SetEulerAngles({52, 35, 0});
-    Light& light = sun.AddComponent<Light>();
-    light.shadows = true;
-    light.intensity = 1.05f;
-
-    RenderSettings& air = s.Service<RenderSettings>();
-    air.fog = true;
-    air.fogStartDistance = 70;
-    air.fogEndDistance = 190;
-    parts.skySeries = {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(), SkyMaterial::Overcast()};
-    air.SetSky(parts.skySeries[0]);
+void BuildCity(Scene& scene, CityParts& parts) {
+    GameObject& city = scene.CreateGameObject("City");
+    parts.city = city;
+    parts.plazaCentre = CityLayout::Get().plaza().center(kKerb);
+    Streets(scene, city.transform());
+    Blocks(scene, city.transform());
+    Buildings(scene, city.transform());
+    Edge(scene, city.transform());
+    Furniture(scene, city.transform());
+    Fountain(scene, city.transform(), parts);
+    GameObject& sound = Place(scene, city.transform(), "CarExplosion", {0, 0, 0});
+    auto& explosion = sound.AddComponent<AudioSource>();
+    explosion.clip = ClipLibrary::Get("CarExplosion");
+    Cars(scene, parts, explosion);
+    Sky(scene, parts);
 }
 
 }  // namespace sq

@@ -1,21 +1,32 @@
 #pragma once
+// The district of the gameplay scene, built as ordinary objects of the scene from CityLayout and CityProps:
+// roads, pavements, the plaza and its fountain, buildings, street furniture, parked and traffic cars, the sun
+// and the skies.
+#include <array>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/render/SkyMaterial.h"
 
 namespace sq {
 
-class Scene;
+class Light;
+class ParticleSystem;
 
-// What the level needs to know of the district it plays in.
+// What the rest of the gameplay scene takes from the city.
 struct CityParts {
-    std::vector<SkyMaterial> skySeries;  // one sky per group of five levels
+    std::array<Ref<ParticleSystem>, 3> fountains;  // the victory fountains: still until played
+    std::vector<SkyMaterial> skySeries;            // Day, Dusk, Night, Overcast
     Vec3 plazaCentre{0, 0, 0};
+    Vec3 fountainCentre{0, 0, 0};  // the plaza's fountain, on its ground
+    std::vector<Ref<GameObject>> trafficCars;
+    std::vector<Ref<GameObject>> parkedCars;
+    Ref<GameObject> wreckTemplate;
+    Ref<GameObject> city;  // the root of the static part: ground, buildings, furniture
+    Ref<Light> sun;
 };
 
-// The district of CityLayout as scene objects: ground and roads, raised pavements, buildings, the plaza and its
-// fountain, the sun and the air; each with what it shows, what stops a body, and what the navmesh walks on.
 void BuildCity(Scene& scene, CityParts& parts);
 
 }  // namespace sq

@@ -112,27 +112,6 @@ GameObject& CarFire(Scene& s) {
     return o;
 }
 
-// Sparks around the dancing monster; they ride with the victory camera, which is placed in front of it, and
-// burst each time the camera is shown.
-ParticleSystem& VictoryFountain(Scene& s, Transform& winCam, int i) {
-    const Vec3 places[] = {{-3.5f, -2.2f, 6.5f}, {3.5f, -2.2f, 6.5f}, {0, -2.2f, 10}};
-    const Vec4 colours[] = {{1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}, {1, 0.35f, 0.7f, 1}};
-    GameObject& o = s.CreateGameObject("Fountain" + std::to_string(i + 1), &winCam);
-    o.transform().SetLocalPosition(places[i]);
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 4.5f;
-    p.emissionRate = 70;
-    p.startSpeed = 9;
-    p.startLifetime = 1.6f;
-    p.startSize = 0.22f;
-    p.gravityModifier = 0.9f;
-    p.spreadAngle = 18;
-    p.startColor = colours[i];
-    p.endColor = {colours[i].x, colours[i].y, colours[i].z, 0};
-    return p;
-}
-
 GameObject& FinishMarker(Scene& s) {
     GameObject& o = s.CreateGameObject("Finish");
     auto ring = Mesh::Make(Primitives::Cylinder(2.5f, 0.08f, 32), "FinishRing");
@@ -221,8 +200,16 @@ void BuildGameplay(Scene& s) {
     gm.Cracks = Cracks(s);
     gm.AttackAnim = AttackAnim(s);
     gm.CarFire = CarFire(s);
+    // The city's victory fountains ride with the victory camera, which is put in front of the dancer, so the
+    // sparks go up around the monster wherever it won.
     Ref<ParticleSystem>* fountains[] = {&gm.Fountain, &gm.Fountain2, &gm.Fountain3};
-    for (int i = 0; i < 3; ++i) *fountains[i] = VictoryFountain(s, winCam.transform(), i);
+    const Vec3 aroundTheDancer[] = {{-3.5f, -2.2f, 6.5f}, {3.5f, -2.2f, 6.5f}, {0, -2.2f, 10}};
+    for (size_t i = 0; i < 3; ++i) {
+        *fountains[i] = city.fountains[i];
+        Transform& t = city.fountains[i]->transform();
+        t.SetParent(&winCam.transform(), false);
+        t.SetLocalPosition(aroundTheDancer[i]);
+    }
     gm.WinCanvas = hud.winCanvas;
     gm.WinCam = winCam;
     gm.SkySeries = city.skySeries;
