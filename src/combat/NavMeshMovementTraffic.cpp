@@ -49,13 +49,16 @@ void NavMeshMovementTraffic::ResumeMovement() {
 }
 
 void NavMeshMovementTraffic::Wreck(GameObject& car, const Ref<AudioSource>& explosion) {
+    if (car.isDestroyed()) return;  // already wrecked this frame, by another weapon or an earlier step
     if (auto* traffic = car.GetComponent<NavMeshMovementTraffic>()) {
+        // The template waits hidden; its copy is the wreck that shows.
         car.scene()
             .Instantiate(*traffic->DestructionPrefab, car.transform().position(), car.transform().rotation())
-            .SetActive(true);  // the template itself waits hidden
+            .SetActive(true);
     }
-    explosion->Play();
+    // The car goes at the end of the frame either way, so a zone without its explosion sound wrecks it once.
     car.scene().Destroy(car);
+    explosion->Play();
 }
 
 }  // namespace sq
