@@ -15,10 +15,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/GameOptions.h"
 #include "scenes/SceneList.h"
 
@@ -64,20 +64,25 @@ int main(int argc, char** argv) {
     Args a;
     CLI::App cli{"Streetquake: a monster brawler in the city.", "streetquake"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
-    cli.add_flag("--headless", a.headless, "Run without a window, frames of exactly 1/60 s as fast as possible");
+    cli.add_flag("--headless", a.headless,
+                 "Run without a window, frames of exactly 1/60 s as fast as possible");
     cli.add_option("--scene", a.scene, "Start in this scene instead of the boot scene");
-    cli.add_option("--level", a.level, "The level the gameplay scene plays (1 to 40)")->check(CLI::Range(1, 40));
+    cli.add_option("--level", a.level, "The level the gameplay scene plays (1 to 40)")
+        ->check(CLI::Range(1, 40));
     cli.add_flag("--bot", a.bot, "The player's monster plays by itself");
     cli.add_option("--frames", a.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", a.seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", a.seconds, "Stop after this many seconds of game time")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--prefs", a.prefs, "The saved-progress file (default: the data folder of your account)");
     cli.add_option("--data", a.data, "The game's assets folder")->check(CLI::ExistingDirectory);
     cli.add_option("--seed", a.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--size", a.size, "Window size, WIDTHxHEIGHT");
     cli.add_option("--screenshot", a.screenshot, "Save a PNG of the last frame (window only)");
-    cli.add_option("--log-level", a.logLevel, "Development log level")->check(CLI::IsMember({"debug", "info", "error", "off"}));
+    cli.add_option("--log-level", a.logLevel, "Development log level")
+        ->check(CLI::IsMember({"debug", "info", "error", "off"}));
     cli.add_option("--trace", a.trace, "Write one JSON line per thing that happens to this file");
-    cli.add_option("--input", a.input, "Replay timed input from this file of JSON lines")->check(CLI::ExistingFile);
+    cli.add_option("--input", a.input, "Replay timed input from this file of JSON lines")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -88,8 +93,10 @@ int main(int argc, char** argv) {
     }
 
     int width = 0, height = 0;
-    if (!ParseSize(a.size, width, height)) return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
-    if (a.headless && !a.screenshot.empty()) return BadArgument("--screenshot: a headless run draws nothing; drop --headless");
+    if (!ParseSize(a.size, width, height))
+        return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
+    if (a.headless && !a.screenshot.empty())
+        return BadArgument("--screenshot: a headless run draws nothing; drop --headless");
 
     sq::LogLevel level = sq::LogLevel::Info;
     sq::Log::ParseLevel(a.logLevel, level);
@@ -100,7 +107,8 @@ int main(int argc, char** argv) {
         std::string error;
         if (!script.Load(a.input, error)) return BadArgument("--input: " + error);
     }
-    if (!a.trace.empty() && !sq::Trace::Open(a.trace)) return BadArgument("--trace: cannot write '" + a.trace + "'");
+    if (!a.trace.empty() && !sq::Trace::Open(a.trace))
+        return BadArgument("--trace: cannot write '" + a.trace + "'");
 
     sq::Resources::SetRoot(a.data);
     sq::Settings::Load(a.data);
@@ -127,7 +135,8 @@ int main(int argc, char** argv) {
     }
     script.SetClickHandler(&sq::EventSystem::ClickButtonAtPath);
     if (!a.input.empty()) {
-        engine.SetInputHook([&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });
+        engine.SetInputHook(
+            [&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });
     }
 
     sq::Trace::Emit("start", {{"headless", a.headless}, {"seed", a.seed}});

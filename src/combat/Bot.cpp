@@ -12,13 +12,15 @@
 namespace sq {
 
 namespace {
-constexpr double kBlowGap = 0.45;        // seconds between two presses of punch or kick
+constexpr double kBlowGap = 0.45;  // seconds between two presses of punch or kick
 constexpr double kRepathSeconds = 0.5;
 constexpr double kRetreatSeconds = 2.5;
 constexpr float kCrowdRadius = 5.f;
 constexpr float kMouseDegreesPerPixel = 1.f / 6.f;  // mouse axis 0.1/pixel × 100°/s × 1/60 s
 
-float Yaw(Vec3 dir) { return std::atan2(dir.x, dir.z) * math::kRad2Deg; }
+float Yaw(Vec3 dir) {
+    return std::atan2(dir.x, dir.z) * math::kRad2Deg;
+}
 
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from + 540.f, 360.f) - 180.f;
@@ -98,7 +100,8 @@ void Bot::LateUpdate() {
     float distance = glm::length(flat);
     double now = Time::timeAsDouble();
 
-    if (healthBar && healthBar->fillAmount() < lowHealth && retreatUntil_ == 0) retreatUntil_ = now + kRetreatSeconds;
+    if (healthBar && healthBar->fillAmount() < lowHealth && retreatUntil_ == 0)
+        retreatUntil_ = now + kRetreatSeconds;
     bool retreating = now < retreatUntil_;
 
     // Face the way to go: the next corner of the path, or the enemy once in reach.
@@ -106,7 +109,8 @@ void Bot::LateUpdate() {
     float turn = std::clamp(DeltaAngle(me.eulerAngles().y, Yaw(aim)), -turnPerFrame, turnPerFrame);
     if (retreating) turn = std::clamp(DeltaAngle(me.eulerAngles().y, Yaw(flat)), -turnPerFrame, turnPerFrame);
     if (std::abs(turn) > 0.05f)
-        Input::Queue({InputEvent::Kind::MouseMove, KeyCode::None, kMousePointerId, {turn / kMouseDegreesPerPixel, 0}});
+        Input::Queue(
+            {InputEvent::Kind::MouseMove, KeyCode::None, kMousePointerId, {turn / kMouseDegreesPerPixel, 0}});
 
     bool facing = std::abs(DeltaAngle(me.eulerAngles().y, Yaw(flat))) < 25.f;
     Hold(KeyCode::W, !retreating && distance > reach);

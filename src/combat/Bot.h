@@ -17,7 +17,7 @@ class Image;
 // health runs low.
 class Bot : public Behaviour {
 public:
-    Ref<Image> healthBar;      // the HUD's health bar: the bot reads it as a player does
+    Ref<Image> healthBar;  // the HUD's health bar: the bot reads it as a player does
     Ref<GameObject> specialCover;
     float reach = 2.0f;        // metres from the enemy at which fists land
     float lowHealth = 0.2f;    // fraction of the bar below which it backs off for a while

@@ -7,7 +7,9 @@
 
 namespace sq {
 
-void CarLift::Start() { hud = scene().FindObjectOfType<GameManager>(); }
+void CarLift::Start() {
+    hud = scene().FindObjectOfType<GameManager>();
+}
 
 void CarLift::OnTriggerStay(Collider& other) {
     if (!other.gameObject().CompareTag("LiftCar")) return;

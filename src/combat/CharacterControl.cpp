@@ -21,7 +21,8 @@ void CharacterControl::Update() {
     xRotation -= mouse.y;
     cam->SetLocalRotation(math::Euler(std::clamp(xRotation, -kTiltLimit, kTiltLimit), 0, 0));
     transform().Rotate(Vec3(0, 1, 0), mouse.x);
-    Vec3 move = transform().right() * Input::GetAxis("Horizontal") + transform().forward() * Input::GetAxis("Vertical");
+    Vec3 move = transform().right() * Input::GetAxis("Horizontal") +
+                transform().forward() * Input::GetAxis("Vertical");
     if (glm::length(move) > 1.f) move = glm::normalize(move);
     float s = Input::GetKey(KeyCode::LeftShift) ? speed * kRunFactor : speed;
     charController->SimpleMove(move * s);

@@ -43,7 +43,8 @@ void EnemyAI::Update() {
     if (!(distance < followThreshold) && !isAlert) return;
     isAlert = true;
     offset.y = 0;
-    transform().SetRotation(math::Slerp(transform().rotation(), math::LookRotation(offset, Vec3(0, 1, 0)), kTurnFactor));
+    transform().SetRotation(
+        math::Slerp(transform().rotation(), math::LookRotation(offset, Vec3(0, 1, 0)), kTurnFactor));
     navComponent->SetDestination(target);
     anim->SetBool("isIdle", false);
     float reach = glm::length(offset);
@@ -68,13 +69,21 @@ void EnemyAI::Update() {
 
 void EnemyAI::Attack() {
     switch (Random::Range(0, 3)) {
-        case 0: anim->SetBool("isAttacking", true); break;
-        case 1: anim->SetTrigger("leftPunch"); break;
-        default: anim->SetTrigger("rightPunch"); break;
+        case 0:
+            anim->SetBool("isAttacking", true);
+            break;
+        case 1:
+            anim->SetTrigger("leftPunch");
+            break;
+        default:
+            anim->SetTrigger("rightPunch");
+            break;
     }
 }
 
-void EnemyAI::DisableisAttack() { isAttacking = true; }
+void EnemyAI::DisableisAttack() {
+    isAttacking = true;
+}
 
 void EnemyAI::bloodsplatter() {
     scene().Instantiate(WhenHit->gameObject(), mouth->position(), Quat(1, 0, 0, 0));
@@ -85,12 +94,24 @@ void EnemyAI::SetLimbCollider(const Ref<GameObject>& limb, bool on) {
     if (auto* c = limb->GetComponent<Collider>()) c->SetEnabled(on);
 }
 
-void EnemyAI::L_Arm_collider_enable() { SetLimbCollider(L_Arm, true); }
-void EnemyAI::L_Arm_collider_disable() { SetLimbCollider(L_Arm, false); }
-void EnemyAI::R_Arm_collider_enable() { SetLimbCollider(R_Arm, true); }
-void EnemyAI::R_Arm_collider_disable() { SetLimbCollider(R_Arm, false); }
-void EnemyAI::Leg_collider_enable() { SetLimbCollider(Leg, true); }
-void EnemyAI::Leg_collider_disable() { SetLimbCollider(Leg, false); }
+void EnemyAI::L_Arm_collider_enable() {
+    SetLimbCollider(L_Arm, true);
+}
+void EnemyAI::L_Arm_collider_disable() {
+    SetLimbCollider(L_Arm, false);
+}
+void EnemyAI::R_Arm_collider_enable() {
+    SetLimbCollider(R_Arm, true);
+}
+void EnemyAI::R_Arm_collider_disable() {
+    SetLimbCollider(R_Arm, false);
+}
+void EnemyAI::Leg_collider_enable() {
+    SetLimbCollider(Leg, true);
+}
+void EnemyAI::Leg_collider_disable() {
+    SetLimbCollider(Leg, false);
+}
 
 void EnemyAI::All_colliders_disable() {
     L_Arm_collider_disable();

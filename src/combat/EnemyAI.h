@@ -9,8 +9,8 @@ class NavMeshAgent;
 class ParticleSystem;
 
 // An enemy's mind: notices the player inside followThreshold (then chases it for good), turns to it slowly,
-// walks to it on the navmesh, and in reach strikes with one of three attacks at most once a second. The attack
-// clips switch the limb colliders through the operations below.
+// walks to it on the navmesh, and in reach strikes with one of three attacks at most once a second. The
+// attack clips switch the limb colliders through the operations below.
 class EnemyAI : public Behaviour {
 public:
     Ref<GameObject> L_Arm;

@@ -9,10 +9,10 @@ namespace sq {
 // toward that spot every frame, and pulled in before a wall so it never looks out from inside a building.
 class FollowCamera : public Behaviour {
 public:
-    Ref<Transform> pivot;           // the player's child named "Camera"; found by tag when missing
-    Vec3 offset{0, 1.4f, -7.5f};    // from the pivot, in its frame
-    float lookAhead = 2.5f;         // metres ahead of the pivot that the view aims at
-    float sharpness = 10.f;         // how quickly it catches up (per second)
+    Ref<Transform> pivot;         // the player's child named "Camera"; found by tag when missing
+    Vec3 offset{0, 1.4f, -7.5f};  // from the pivot, in its frame
+    float lookAhead = 2.5f;       // metres ahead of the pivot that the view aims at
+    float sharpness = 10.f;       // how quickly it catches up (per second)
     float wallMargin = 0.4f;
 
     void LateUpdate() override;

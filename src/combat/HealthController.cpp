@@ -31,7 +31,8 @@ void HealthController::Start() {
 
 void HealthController::HealthDeduct(float damage) {
     if (!isHit) return;
-    if (!math::IsFinite(damage)) return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
+    if (!math::IsFinite(damage))
+        return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
     power = std::max(power - damage, 0.f);
     if (isPlayer) {
         hud->UpdateHealthBar(power);

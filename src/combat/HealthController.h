@@ -9,9 +9,9 @@ class GameManager;
 class AudioSource;
 class Animator;
 
-// The health of one fighter, the player's monster or an enemy. HealthDeduct is the only way to lower it; a hit
-// closes the hit window for a second. Death counts the kill and pays the reward (enemies) or fails the level
-// (the player).
+// The health of one fighter, the player's monster or an enemy. HealthDeduct is the only way to lower it; a
+// hit closes the hit window for a second. Death counts the kill and pays the reward (enemies) or fails the
+// level (the player).
 class HealthController : public Behaviour {
 public:
     Ref<GameObject> playerMouth;

@@ -4,7 +4,8 @@
 
 namespace sq {
 
-// Keeps a camera aimed at the player and, from three seconds on, narrows its view a degree a frame down to 2°.
+// Keeps a camera aimed at the player and, from three seconds on, narrows its view a degree a frame down to
+// 2°.
 class LookAtCamera : public Behaviour {
 public:
     Ref<GameObject> Player;

@@ -11,10 +11,14 @@
 namespace sq {
 
 namespace {
-Image* ImageOf(Transform* t) { return t ? t->gameObject().GetComponent<Image>() : nullptr; }
+Image* ImageOf(Transform* t) {
+    return t ? t->gameObject().GetComponent<Image>() : nullptr;
+}
 }  // namespace
 
-float MobileControl::HalfWidth() { return static_cast<float>(Input::screenWidth() / 2); }
+float MobileControl::HalfWidth() {
+    return static_cast<float>(Input::screenWidth() / 2);
+}
 
 void MobileControl::Awake() {
     Application::SetTargetFrameRate(60);
@@ -42,7 +46,8 @@ void MobileControl::OnPointerDown(const PointerEventData& e) {
     if (lookHalf ? toqueLook : toqueAnalogic) return;
     Vec2 p;
     // The point on this panel, measured from its bottom-left corner in screen-sized units.
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform, e.position, e.pressEventCamera, p))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform, e.position,
+                                                                  e.pressEventCamera, p))
         return;
     Vec2 size = rectTransform->sizeDelta();
     p.x += 0.5f * size.x;
@@ -74,7 +79,9 @@ void MobileControl::OnDrag(const PointerEventData& e) {
     Vec3& input = lookHalf ? inputVectorLook : inputVectorAnalogic;
     RectTransform& baseRect = RectTransform::Of(base.gameObject());
     Vec2 p;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(baseRect, e.position, e.pressEventCamera, p)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(baseRect, e.position, e.pressEventCamera,
+                                                                  p))
+        return;
     Rect r = baseRect.rect();
     Vec2 size = baseRect.sizeDelta();
     if (size.x == 0 || size.y == 0) return;

@@ -10,8 +10,8 @@ namespace sq {
 class AudioSource;
 class NavMeshAgent;
 
-// A traffic car: drives the loop of waypoints under MovingPoints on the road area, and holds the template that
-// takes its place when it is wrecked.
+// A traffic car: drives the loop of waypoints under MovingPoints on the road area, and holds the template
+// that takes its place when it is wrecked.
 class NavMeshMovementTraffic : public Behaviour {
 public:
     Ref<NavMeshAgent> agent;
@@ -32,8 +32,8 @@ public:
     void PauseMovement();
     void ResumeMovement();
 
-    // A weapon or a kill zone wrecks `car`: a copy of its destruction template (when it is a traffic car) takes
-    // its place, the explosion plays, and the car goes.
+    // A weapon or a kill zone wrecks `car`: a copy of its destruction template (when it is a traffic car)
+    // takes its place, the explosion plays, and the car goes.
     static void Wreck(GameObject& car, const Ref<AudioSource>& explosion);
 };
 

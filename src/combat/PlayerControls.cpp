@@ -3,8 +3,8 @@
 #include "combat/CharacterControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sq {
 
@@ -18,7 +18,9 @@ bool MovementKeyHeld() {
 }
 }  // namespace
 
-void PlayerControls::Start() { UseKeyboard(mode == Mode::Keyboard); }
+void PlayerControls::Start() {
+    UseKeyboard(mode == Mode::Keyboard);
+}
 
 void PlayerControls::UseKeyboard(bool on) {
     keyboardActive_ = on;

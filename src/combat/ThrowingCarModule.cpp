@@ -7,7 +7,9 @@
 
 namespace sq {
 
-void ThrowingCarModule::Start() { carLift = scene().FindObjectOfType<CarLift>(); }
+void ThrowingCarModule::Start() {
+    carLift = scene().FindObjectOfType<CarLift>();
+}
 
 void ThrowingCarModule::Update() {
     if (!thisCarIsThrown || PlayOnce) return;

@@ -42,10 +42,14 @@ constexpr float kNextLevelExtra = 3.f;
 
 const char* Name(GameManager::Outcome o) {
     switch (o) {
-        case GameManager::Outcome::Victory: return "victory";
-        case GameManager::Outcome::Defeat: return "defeat";
-        case GameManager::Outcome::TimesUp: return "timesup";
-        default: return "none";
+        case GameManager::Outcome::Victory:
+            return "victory";
+        case GameManager::Outcome::Defeat:
+            return "defeat";
+        case GameManager::Outcome::TimesUp:
+            return "timesup";
+        default:
+            return "none";
     }
 }
 }  // namespace
@@ -84,8 +88,9 @@ void GameManager::Start() {
     auto* spawner = scene().FindObjectOfType<LevelSpawner>();
     // A level whose record would not load never opens: the menu is on its way and nothing may be saved.
     if (spawner && !spawner->levelDef) return;
-    // "Addlevel" is made here rather than on creation: nothing reads it before the level ends, and a level whose
-    // record could not be read must leave the saved progress as it was, whatever order the scene woke in.
+    // "Addlevel" is made here rather than on creation: nothing reads it before the level ends, and a level
+    // whose record could not be read must leave the saved progress as it was, whatever order the scene woke
+    // in.
     Progress::EnsureAddlevel();
     Time::SetTimeScale(1);
     if (spawner) Player = spawner->OurPlayer;
@@ -143,7 +148,9 @@ Routine GameManager::Timer() {
     }
 }
 
-void GameManager::UpdateTimerBar() { timeBar->SetFillAmount(totalTime > 0 ? remTime / totalTime : 0.f); }
+void GameManager::UpdateTimerBar() {
+    timeBar->SetFillAmount(totalTime > 0 ? remTime / totalTime : 0.f);
+}
 
 void GameManager::TimesUp() {
     if (isLevelEnd) return;
@@ -178,9 +185,12 @@ bool GameManager::BeginEnding(Outcome o) {
     if (outcome_ != Outcome::None) return false;
     outcome_ = o;
     double seconds = Time::timeAsDouble() - levelStartTime_;
-    nlohmann::json line = {{"event", "level_end"},          {"level", LevelSelControler::Level_No},
-                           {"outcome", Name(o)},             {"seconds", std::round(seconds * 100) / 100},
-                           {"kills", Constants::enemiesKilled}, {"enemies", Constants::totalEnemies}};
+    nlohmann::json line = {{"event", "level_end"},
+                           {"level", LevelSelControler::Level_No},
+                           {"outcome", Name(o)},
+                           {"seconds", std::round(seconds * 100) / 100},
+                           {"kills", Constants::enemiesKilled},
+                           {"enemies", Constants::totalEnemies}};
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     Trace::Emit("level_end", line);
@@ -189,7 +199,9 @@ bool GameManager::BeginEnding(Outcome o) {
     return true;
 }
 
-void GameManager::waitForDance() { StartRoutine(Dance()); }
+void GameManager::waitForDance() {
+    StartRoutine(Dance());
+}
 
 Routine GameManager::Dance() {
     anim->SetBool("Dance", true);
@@ -293,8 +305,12 @@ void GameManager::OnNextPressed() {
     Invoke("NextCalling", kLoadingCoverSeconds);
 }
 
-void GameManager::onRestart() { SceneManager::LoadScene("Gameplay"); }
-void GameManager::HomeCalling() { SceneManager::LoadScene("MenuScene"); }
+void GameManager::onRestart() {
+    SceneManager::LoadScene("Gameplay");
+}
+void GameManager::HomeCalling() {
+    SceneManager::LoadScene("MenuScene");
+}
 
 void GameManager::NextCalling() {
     if (LevelSelControler::Level_No == kLastLevel) return;  // the last level: the cover stays, nothing loads
@@ -330,14 +346,21 @@ Routine GameManager::OnHomeLoading() {
 
 // ---- links and score ----
 
-void GameManager::OnClickVexlo() { Links::Open(Settings::Get("VexloStoreAddress")); }
-void GameManager::OnClickPlimmer() { Links::Open(Settings::Get("PlimmerStoreAddress")); }
-void GameManager::OnClickGorvane() { Links::Open(Settings::Get("GorvaneStoreAddress")); }
+void GameManager::OnClickVexlo() {
+    Links::Open(Settings::Get("VexloStoreAddress"));
+}
+void GameManager::OnClickPlimmer() {
+    Links::Open(Settings::Get("PlimmerStoreAddress"));
+}
+void GameManager::OnClickGorvane() {
+    Links::Open(Settings::Get("GorvaneStoreAddress"));
+}
 
 void GameManager::postScore(int score) {
     if (!GamesService::localUserAuthenticated()) return;
-    GamesService::ReportScore(score, Settings::Get("LeaderboardId"),
-                              [](bool ok) { Log::Info("{}", ok ? "Score post Success" : "Score post Failed"); });
+    GamesService::ReportScore(score, Settings::Get("LeaderboardId"), [](bool ok) {
+        Log::Info("{}", ok ? "Score post Success" : "Score post Failed");
+    });
 }
 
 void GameManager::UpdateScore() {

@@ -11,7 +11,8 @@ constexpr float kWorldLimit = 10000.f;
 constexpr float kLongestTimer = 3600.f;
 
 void CheckPlace(const JsonReader& r, const Pose& p) {
-    if (glm::any(glm::greaterThan(glm::abs(p.position), Vec3(kWorldLimit)))) r.Fail("position", "outside the world");
+    if (glm::any(glm::greaterThan(glm::abs(p.position), Vec3(kWorldLimit))))
+        r.Fail("position", "outside the world");
 }
 }  // namespace
 
@@ -51,6 +52,8 @@ LevelDetails LevelDetails::FromJson(const JsonReader& r) {
     return d;
 }
 
-std::optional<LevelDetails> LevelDetails::Load(int levelNo) { return Resources::Load<LevelDetails>(ResourcePath(levelNo)); }
+std::optional<LevelDetails> LevelDetails::Load(int levelNo) {
+    return Resources::Load<LevelDetails>(ResourcePath(levelNo));
+}
 
 }  // namespace sq

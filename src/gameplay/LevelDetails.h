@@ -18,8 +18,8 @@ struct Pose {
     static Pose FromJson(const JsonReader& r);
 };
 
-// Where one enemy of kind N stands, and its starting health. Its reward is carried along, but the reward an enemy
-// pays comes from its template.
+// Where one enemy of kind N stands, and its starting health. Its reward is carried along, but the reward an
+// enemy pays comes from its template.
 template <int Kind>
 struct EnemyData {
     Pose pose;
@@ -58,12 +58,13 @@ struct LevelDetails {
     std::shared_ptr<std::vector<std::string>> mainString = std::make_shared<std::vector<std::string>>();
 
     int enemyCount() const {
-        return static_cast<int>(Enemy1.size() + Enemy2.size() + Enemy3.size() + Enemy4.size() + Enemy5.size());
+        return static_cast<int>(Enemy1.size() + Enemy2.size() + Enemy3.size() + Enemy4.size() +
+                                Enemy5.size());
     }
 
     static std::string ResourcePath(int levelNo) { return "LevelDetails/Level" + std::to_string(levelNo); }
-    // Reads a record through the resource loader: any missing or mistyped field makes the whole record absent,
-    // with one error naming the file and the field.
+    // Reads a record through the resource loader: any missing or mistyped field makes the whole record
+    // absent, with one error naming the file and the field.
     static LevelDetails FromJson(const JsonReader& reader);
     static std::optional<LevelDetails> Load(int levelNo);
 };

@@ -31,9 +31,13 @@ GameObject& ChildOne(GameObject& car) {
 }
 }  // namespace
 
-void GameManager::OnPunchPress() { anim->SetTrigger(Random::Range(0, 2) == 0 ? "punchL" : "punchR"); }
+void GameManager::OnPunchPress() {
+    anim->SetTrigger(Random::Range(0, 2) == 0 ? "punchL" : "punchR");
+}
 
-void GameManager::OnKickPressed() { anim->SetTrigger(Random::Range(0, 2) == 0 ? "kickL" : "kickR"); }
+void GameManager::OnKickPressed() {
+    anim->SetTrigger(Random::Range(0, 2) == 0 ? "kickL" : "kickR");
+}
 
 void GameManager::OnSpecialAttackPressed() {
     anim->SetTrigger("SpecialAttack");

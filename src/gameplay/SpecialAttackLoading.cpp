@@ -6,7 +6,9 @@
 
 namespace sq {
 
-void SpecialAttackLoading::Start() { hud = scene().FindObjectOfType<GameManager>(); }
+void SpecialAttackLoading::Start() {
+    hud = scene().FindObjectOfType<GameManager>();
+}
 
 void SpecialAttackLoading::Update() {
     Image& cover = *loadingCover;

@@ -7,8 +7,8 @@ struct Constants {
     static inline int selectedLevel = 1;
     static inline int selectedMission = 1;
     static inline int selectedCharacter = 0;
-    static inline int totalEnemies = 0;     // enemies placed in the current level
-    static inline int enemiesKilled = 0;    // enemies defeated in the current level
+    static inline int totalEnemies = 0;   // enemies placed in the current level
+    static inline int enemiesKilled = 0;  // enemies defeated in the current level
     static inline bool isEscapeLevel = false;
     static inline bool levelComplete = true;  // the current level has ended (won, or the player died)
 

@@ -10,20 +10,28 @@ constexpr int kMaxMission = 4;
 constexpr int kStartingRewardCoins = 100;
 }  // namespace
 
-int GameData::GetCurrentLevel() { return Prefs::GetInt(currentLevel, 1); }
+int GameData::GetCurrentLevel() {
+    return Prefs::GetInt(currentLevel, 1);
+}
 
 void GameData::SetCurrentLevel(int value) {
     if (value <= kMaxLevel) Prefs::SetInt(currentLevel, value);
 }
 
-int GameData::GetCurrentMission() { return Prefs::GetInt(currentMission, 1); }
+int GameData::GetCurrentMission() {
+    return Prefs::GetInt(currentMission, 1);
+}
 
 void GameData::SetCurrentMission(int value) {
     if (value <= kMaxMission) Prefs::SetInt(currentMission, value);
 }
 
-int GameData::GetRewardCoin() { return Prefs::GetInt(TotalReward, kStartingRewardCoins); }
+int GameData::GetRewardCoin() {
+    return Prefs::GetInt(TotalReward, kStartingRewardCoins);
+}
 
-void GameData::SetRewardCoin(int value) { Prefs::SetInt(TotalReward, value); }
+void GameData::SetRewardCoin(int value) {
+    Prefs::SetInt(TotalReward, value);
+}
 
 }  // namespace sq

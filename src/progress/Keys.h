@@ -11,7 +11,8 @@ inline constexpr std::string_view TotalCash = "TotalCash";      // coins
 inline constexpr std::string_view TotalReward = "TotalReward";  // reward coins from defeated enemies
 inline constexpr std::string_view currentLevel = "currentLevel";
 inline constexpr std::string_view currentMission = "currentMission";
-inline constexpr std::string_view SelectedCar = "SelectedCar";  // index of the chosen monster under the holder
+inline constexpr std::string_view SelectedCar =
+    "SelectedCar";  // index of the chosen monster under the holder
 inline constexpr std::string_view SelectedPlayer = "SelectedPlayer";
 inline constexpr std::string_view music = "music";  // 0 = music on, 1 = off
 inline constexpr std::string_view isLevelSelection = "isLevelSelection";
@@ -23,8 +24,14 @@ inline constexpr std::string_view coin = "coin";
 inline constexpr std::string_view DailyReward = "DailyReward";  // text
 
 // Composed keys: a prefix and a plain decimal index or an object name, with no separator.
-inline std::string PlayerLock(int index) { return "PlayerLock" + std::to_string(index); }
-inline std::string PurchasedCar(int index) { return "PurchasedCar" + std::to_string(index); }
-inline std::string P(std::string_view objectName) { return "P" + std::string(objectName); }
+inline std::string PlayerLock(int index) {
+    return "PlayerLock" + std::to_string(index);
+}
+inline std::string PurchasedCar(int index) {
+    return "PurchasedCar" + std::to_string(index);
+}
+inline std::string P(std::string_view objectName) {
+    return "P" + std::string(objectName);
+}
 
 }  // namespace sq::keys

@@ -45,8 +45,8 @@ CityLayout::CityLayout() {
             float d = (lot.depth() - alley * (nz - 1)) / nz;
             for (int i = 0; i < nx; ++i) {
                 for (int j = 0; j < nz; ++j) {
-                    Rect f{lot.minX + i * (w + alley), lot.minZ + j * (d + alley), lot.minX + i * (w + alley) + w,
-                           lot.minZ + j * (d + alley) + d};
+                    Rect f{lot.minX + i * (w + alley), lot.minZ + j * (d + alley),
+                           lot.minX + i * (w + alley) + w, lot.minZ + j * (d + alley) + d};
                     // Heights vary block by block, so the skyline is not a flat wall.
                     int k = n * 7 + i * 3 + j * 5;
                     float h = 9.f + static_cast<float>((k * 37) % 23);
@@ -66,7 +66,8 @@ bool CityLayout::OnRoad(float x, float z) const {
 bool CityLayout::InsideBuilding(float x, float z, float margin) const {
     for (const Building& b : buildings_) {
         const Rect& f = b.footprint;
-        if (x >= f.minX - margin && x <= f.maxX + margin && z >= f.minZ - margin && z <= f.maxZ + margin) return true;
+        if (x >= f.minX - margin && x <= f.maxX + margin && z >= f.minZ - margin && z <= f.maxZ + margin)
+            return true;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The district every level is played in: a grid of streets with pavements, blocks of buildings, and an open plaza
-// in the middle of the north-east block. Pure data, so the scene, the level records and their tests agree on
-// where one can stand.
+// The district every level is played in: a grid of streets with pavements, blocks of buildings, and an open
+// plaza in the middle of the north-east block. Pure data, so the scene, the level records and their tests
+// agree on where one can stand.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -24,7 +24,7 @@ struct Building {
 
 class CityLayout {
 public:
-    static constexpr float kHalfExtent = 70.f;   // the district spans -70..70 on x and z
+    static constexpr float kHalfExtent = 70.f;  // the district spans -70..70 on x and z
     static constexpr float kRoadHalfWidth = 5.f;
     static constexpr float kPavement = 3.f;
     static constexpr float kKerbHeight = 0.15f;
@@ -34,7 +34,9 @@ public:
     // Street centre lines (x for north-south streets, z for east-west ones).
     const std::vector<float>& streets() const { return streets_; }
     const std::vector<Rect>& roads() const { return roads_; }
-    const std::vector<Rect>& blocks() const { return blocks_; }  // everything between the roads, pavements included
+    const std::vector<Rect>& blocks() const {
+        return blocks_;
+    }  // everything between the roads, pavements included
     const std::vector<Building>& buildings() const { return buildings_; }
     const Rect& plaza() const { return plaza_; }
 

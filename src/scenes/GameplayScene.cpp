@@ -36,7 +36,8 @@ namespace {
 
 constexpr int kEnemyKinds = 5;
 
-AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* clip, bool loop, float volume = 1.f) {
+AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* clip, bool loop,
+                   float volume = 1.f) {
     GameObject& o = s.CreateGameObject(name, &parent);
     AudioSource& a = o.AddComponent<AudioSource>();
     a.clip = ClipLibrary::Get(clip);
@@ -45,7 +46,8 @@ AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* cl
     return a;
 }
 
-ParticleSystem& Burst(GameObject& o, Vec4 from, Vec4 to, float speed, float lifetime, float size, float gravity) {
+ParticleSystem& Burst(GameObject& o, Vec4 from, Vec4 to, float speed, float lifetime, float size,
+                      float gravity) {
     ParticleSystem& p = o.AddComponent<ParticleSystem>();
     p.looping = false;
     p.duration = 0.15f;
@@ -145,7 +147,8 @@ void BuildGameplay(Scene& s) {
     MonsterAssets monsterAssets;
     monsterAssets.bloodStain = BuildBloodStain(s);
     for (int i = 0; i < kMonsterCount; ++i) BuildMonster(s, i, holder.transform(), monsterAssets);
-    GameObject& chosen = holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
+    GameObject& chosen =
+        holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
 
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];

@@ -4,7 +4,9 @@
 
 namespace sq {
 
-void HideAfter::OnEnable() { StartRoutine(HideLater()); }
+void HideAfter::OnEnable() {
+    StartRoutine(HideLater());
+}
 
 Routine HideAfter::HideLater() {
     co_await Wait(seconds);

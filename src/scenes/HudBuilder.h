@@ -19,7 +19,8 @@ struct HudParts {
     Ref<Image> healthBar, timeBar, specialCover;
     Ref<Text> enemies, reward;
     Ref<GameObject> punchBtn, kickBtn, specialBtn, liftBtn, throwBtn, pauseBtn;
-    Ref<GameObject> pauseScreen, levelFailedScreen, levelCompleteScreen, timesUpScreen, loadingPanel, winCanvas;
+    Ref<GameObject> pauseScreen, levelFailedScreen, levelCompleteScreen, timesUpScreen, loadingPanel,
+        winCanvas;
     Ref<GameObject> instructionArea, instructionBox;
     Ref<Text> instructionText;
 };

@@ -4,7 +4,9 @@
 
 namespace sq {
 
-void QuitAfter::Start() { StartRoutine(QuitLater()); }
+void QuitAfter::Start() {
+    StartRoutine(QuitLater());
+}
 
 Routine QuitAfter::QuitLater() {
     co_await Wait(seconds);

@@ -31,7 +31,8 @@ GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder, bool co
     return root;
 }
 
-GameObject& Element(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position, Vec2 size) {
+GameObject& Element(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position,
+                    Vec2 size) {
     GameObject& o = scene.CreateGameObject(name, &parent);
     RectTransform& r = RectTransform::Of(o);
     r.SetAnchors(anchor.min, anchor.max);
@@ -41,8 +42,8 @@ GameObject& Element(Scene& scene, Transform& parent, const std::string& name, An
     return o;
 }
 
-Image& Panel(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position, Vec2 size,
-             Vec4 colour, std::shared_ptr<Sprite> sprite) {
+Image& Panel(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position,
+             Vec2 size, Vec4 colour, std::shared_ptr<Sprite> sprite) {
     GameObject& o = Element(scene, parent, name, anchor, position, size);
     Image& img = o.AddComponent<Image>();
     img.color = colour;
@@ -63,9 +64,9 @@ Text& Label(Scene& scene, Transform& parent, const std::string& name, const std:
     return t;
 }
 
-Button& TextButton(Scene& scene, Transform& parent, const std::string& name, const std::string& label, Anchor anchor,
-                   Vec2 position, Vec2 size, Vec4 colour, Behaviour& target, const std::string& operation,
-                   int fontSize) {
+Button& TextButton(Scene& scene, Transform& parent, const std::string& name, const std::string& label,
+                   Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
+                   const std::string& operation, int fontSize) {
     Image& img = Panel(scene, parent, name, anchor, position, size, colour, RoundRect());
     Button& b = img.gameObject().AddComponent<Button>();
     b.AddListener(target, operation);

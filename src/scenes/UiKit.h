@@ -33,16 +33,17 @@ inline constexpr Anchor kStretch{{0, 0}, {1, 1}, {0.5f, 0.5f}};
 // A root object with a Canvas at the reference resolution.
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder, bool constantPixelSize = false);
 // An element with a RectTransform under `parent`; with kStretch, size is the margin (sizeDelta).
-GameObject& Element(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position, Vec2 size);
-Image& Panel(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position, Vec2 size,
-             Vec4 colour, std::shared_ptr<Sprite> sprite = nullptr);
+GameObject& Element(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position,
+                    Vec2 size);
+Image& Panel(Scene& scene, Transform& parent, const std::string& name, Anchor anchor, Vec2 position,
+             Vec2 size, Vec4 colour, std::shared_ptr<Sprite> sprite = nullptr);
 Text& Label(Scene& scene, Transform& parent, const std::string& name, const std::string& text, Anchor anchor,
             Vec2 position, Vec2 size, int fontSize, TextAnchor align = TextAnchor::MiddleCenter,
             Vec4 colour = {1, 1, 1, 1});
 // A rounded button with a label, calling `operation` on `target` when clicked.
-Button& TextButton(Scene& scene, Transform& parent, const std::string& name, const std::string& label, Anchor anchor,
-                   Vec2 position, Vec2 size, Vec4 colour, Behaviour& target, const std::string& operation,
-                   int fontSize = 26);
+Button& TextButton(Scene& scene, Transform& parent, const std::string& name, const std::string& label,
+                   Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
+                   const std::string& operation, int fontSize = 26);
 
 std::shared_ptr<Sprite> RoundRect();
 std::shared_ptr<Sprite> Disc();

@@ -42,8 +42,9 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndTracesWhatHappened) {
     dir.Write("input.jsonl",
               "{\"frame\": 3, \"type\": \"key_down\", \"key\": \"j\"}\n"
               "{\"frame\": 50, \"type\": \"quit\"}\n");
-    test::GameRun r = RunGame({"--headless", "--frames", "120", "--trace", dir.File("trace.jsonl"), "--input",
-                               dir.File("input.jsonl"), "--log-level", "error", "--prefs", dir.File("prefs.json")});
+    test::GameRun r =
+        RunGame({"--headless", "--frames", "120", "--trace", dir.File("trace.jsonl"), "--input",
+                 dir.File("input.jsonl"), "--log-level", "error", "--prefs", dir.File("prefs.json")});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::istringstream trace(dir.Read("trace.jsonl"));
     std::string line;
@@ -61,8 +62,10 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndTracesWhatHappened) {
 
 TEST(CommandLine, MalformedInputScriptIsRefusedWithItsLine) {
     test::TempDir dir;
-    dir.Write("input.jsonl", "{\"frame\": 1, \"type\": \"key_down\", \"key\": \"j\"}\n{\"frame\": 2, \"type\": \"warp\"}\n");
-    test::GameRun r = RunGame({"--headless", "--input", dir.File("input.jsonl"), "--prefs", dir.File("prefs.json")});
+    dir.Write("input.jsonl",
+              "{\"frame\": 1, \"type\": \"key_down\", \"key\": \"j\"}\n{\"frame\": 2, \"type\": \"warp\"}\n");
+    test::GameRun r =
+        RunGame({"--headless", "--input", dir.File("input.jsonl"), "--prefs", dir.File("prefs.json")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("input.jsonl:2"), std::string::npos) << r.err;
 }

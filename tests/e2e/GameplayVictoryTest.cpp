@@ -1,6 +1,6 @@
-// Level 1 of the real gameplay scene, in this process: every enemy is struck through a real fist weapon and the
-// real physics until it falls; the victory screen comes up, the coins and the unlock are saved, and a fresh
-// start on the same progress file finds them.
+// Level 1 of the real gameplay scene, in this process: every enemy is struck through a real fist weapon and
+// the real physics until it falls; the victory screen comes up, the coins and the unlock are saved, and a
+// fresh start on the same progress file finds them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -74,8 +74,8 @@ TEST(GameplayVictory, FistsThroughRealTriggersWinTheLevelAndTheProgressIsKept) {
         Prefs::Close();
     }
     // A new run of the game on the same file keeps what was won.
-    test::GameRun r = test::RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--frames", "30", "--prefs",
-                                     file, "--log-level", "off"});
+    test::GameRun r = test::RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--frames", "30",
+                                     "--prefs", file, "--log-level", "off"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     Prefs::Open(file);
     EXPECT_EQ(Prefs::GetInt("TotalCash"), 2000);

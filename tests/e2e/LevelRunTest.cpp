@@ -1,5 +1,5 @@
-// Whole levels, played by the real game binary headless: the bot wins the first levels, a level too short for it
-// is lost, and the results are saved.
+// Whole levels, played by the real game binary headless: the bot wins the first levels, a level too short for
+// it is lost, and the results are saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,14 +30,17 @@ json LevelEnd(const std::string& out) {
     return found;
 }
 
-json Prefs(const test::TempDir& dir) { return json::parse(dir.Read("prefs.json")); }
+json Prefs(const test::TempDir& dir) {
+    return json::parse(dir.Read("prefs.json"));
+}
 
 TEST(LevelRun, BotWinsTheFirstLevelsAndIsPaid) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
         test::TempDir dir;
-        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", std::to_string(level), "--bot",
-                                   "--prefs", dir.File("prefs.json"), "--log-level", "off", "--seconds", "400"});
+        test::GameRun r =
+            RunGame({"--headless", "--scene", "Gameplay", "--level", std::to_string(level), "--bot",
+                     "--prefs", dir.File("prefs.json"), "--log-level", "off", "--seconds", "400"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         json end = LevelEnd(r.out);
         EXPECT_EQ(end["outcome"], "victory") << end.dump();
@@ -57,9 +60,9 @@ TEST(LevelRun, LevelWithTooShortATimerIsLostAndPaysNothing) {
     json level = json::parse(std::ifstream(record));
     level["timer"] = 3.0;
     std::ofstream(record) << level.dump();
-    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--bot", "--data",
-                               dir.File("assets"), "--prefs", dir.File("prefs.json"), "--log-level", "off",
-                               "--seconds", "120"});
+    test::GameRun r =
+        RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--bot", "--data", dir.File("assets"),
+                 "--prefs", dir.File("prefs.json"), "--log-level", "off", "--seconds", "120"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     json end = LevelEnd(r.out);
     EXPECT_NE(end["outcome"], "victory") << end.dump();
@@ -72,12 +75,13 @@ TEST(LevelRun, LevelWithTooShortATimerIsLostAndPaysNothing) {
 TEST(LevelRun, MissingOrBrokenRecordExitsWithCodeOneAndWritesNothing) {
     test::TempDir dir;
     fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
-    std::ofstream(dir.File("assets/LevelDetails/Level3.json")) << R"({"player": {"position": [0, 0, 0]}, "timer": "soon"})";
+    std::ofstream(dir.File("assets/LevelDetails/Level3.json"))
+        << R"({"player": {"position": [0, 0, 0]}, "timer": "soon"})";
     fs::remove(dir.File("assets/LevelDetails/Level4.json"));
     for (const char* level : {"3", "4"}) {
         SCOPED_TRACE(level);
-        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", level, "--data", dir.File("assets"),
-                                   "--prefs", dir.File("prefs.json"), "--seconds", "5"});
+        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", level, "--data",
+                                   dir.File("assets"), "--prefs", dir.File("prefs.json"), "--seconds", "5"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find(std::string("Level") + level + ".json"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir.File("prefs.json")));
@@ -90,23 +94,25 @@ TEST(LevelRun, MissingOrBrokenRecordExitsWithCodeOneAndWritesNothing) {
 namespace sq {
 namespace {
 
-// Leaving the window in the middle of a fight pauses the level, as sending a phone's app to the background does.
+// Leaving the window in the middle of a fight pauses the level, as sending a phone's app to the background
+// does.
 TEST(LevelRun, LosingFocusPausesTheLevel) {
     test::TempDir dir;
     dir.Write("input.jsonl",
               "{\"frame\": 200, \"type\": \"key_down\", \"key\": \"w\"}\n"
               "{\"frame\": 240, \"type\": \"focus_lost\"}\n"
               "{\"frame\": 300, \"type\": \"quit\"}\n");
-    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--input", dir.File("input.jsonl"),
-                               "--trace", dir.File("trace.jsonl"), "--prefs", dir.File("prefs.json"), "--log-level",
-                               "off"});
+    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--input",
+                               dir.File("input.jsonl"), "--trace", dir.File("trace.jsonl"), "--prefs",
+                               dir.File("prefs.json"), "--log-level", "off"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::istringstream trace(dir.Read("trace.jsonl"));
     std::string line;
     int pausedAt = -1;
     while (std::getline(trace, line)) {
         json e = json::parse(line);
-        if (e["event"] == "active" && e["path"] == "Panels/PauseScreen" && e["active"] == true) pausedAt = e["frame"];
+        if (e["event"] == "active" && e["path"] == "Panels/PauseScreen" && e["active"] == true)
+            pausedAt = e["frame"];
     }
     EXPECT_GE(pausedAt, 240);
     EXPECT_LE(pausedAt, 242);

@@ -27,6 +27,8 @@ void TestWorld::Step(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) engine_.Frame(seconds);
 }
 
-void TestWorld::StepSeconds(double seconds) { Step(static_cast<int>(std::llround(seconds / kFrame))); }
+void TestWorld::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::llround(seconds / kFrame)));
+}
 
 }  // namespace sq::test

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/app/InterfaceHooks.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Primitives.h"
@@ -17,7 +18,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/app/InterfaceHooks.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -24,9 +24,13 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     AudioSystem::Open(options.headless);
 }
 
-Engine::~Engine() { scenes_.Unload(); }
+Engine::~Engine() {
+    scenes_.Unload();
+}
 
-void Engine::Boot(int sceneIndex) { scenes_.LoadNow(sceneIndex); }
+void Engine::Boot(int sceneIndex) {
+    scenes_.LoadNow(sceneIndex);
+}
 
 void Engine::Boot(std::string_view sceneName) {
     int index = scenes_.IndexOf(sceneName);
@@ -60,15 +64,15 @@ void Engine::Frame(double realSeconds) {
     if (inputHook_) inputHook_();
     Input::BeginFrame(Time::unscaledDeltaTime());  // 1
     EventSystem::Dispatch(s);
-    StepPhysics(s);                                // 2
-    s.RunStart();                                  // 3
-    s.RunUpdate();                                 // 4
-    s.RunRoutinesAndInvokes();                     // 5
-    if (auto* nav = s.FindService<NavWorld>()) nav->Update(Time::deltaTime());          // 6
+    StepPhysics(s);                                                             // 2
+    s.RunStart();                                                               // 3
+    s.RunUpdate();                                                              // 4
+    s.RunRoutinesAndInvokes();                                                  // 5
+    if (auto* nav = s.FindService<NavWorld>()) nav->Update(Time::deltaTime());  // 6
     if (auto* anim = s.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
-    s.RunLateUpdate();                             // 7
-    if (renderHook_) renderHook_(s);               // 8
-    s.EndOfFrame();                                // 9
+    s.RunLateUpdate();                // 7
+    if (renderHook_) renderHook_(s);  // 8
+    s.EndOfFrame();                   // 9
     scenes_.AdvanceLoads();
     Prefs::FlushIfChanged();
     AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale

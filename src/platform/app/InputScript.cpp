@@ -65,10 +65,12 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
         std::string why;
         double v = 0;
         if (j.contains("frame")) {
-            if (!ReadNumber(j, "frame", v, true, why) || v < 0) return fail(why.empty() ? "field \"frame\": negative" : why);
+            if (!ReadNumber(j, "frame", v, true, why) || v < 0)
+                return fail(why.empty() ? "field \"frame\": negative" : why);
             line.frame = static_cast<uint64_t>(v);
         } else if (j.contains("time")) {
-            if (!ReadNumber(j, "time", v, true, why) || v < 0) return fail(why.empty() ? "field \"time\": negative" : why);
+            if (!ReadNumber(j, "time", v, true, why) || v < 0)
+                return fail(why.empty() ? "field \"time\": negative" : why);
             line.time = v;
         } else {
             return fail("needs \"frame\" or \"time\"");
@@ -81,13 +83,14 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
             if (!j.contains("key") || !j["key"].is_string()) return fail("field \"key\": expected text");
             e.kind = t == "key_down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             e.key = KeyFromName(j["key"].get<std::string>());
-            if (e.key == KeyCode::None) return fail("field \"key\": unknown key '" + j["key"].get<std::string>() + "'");
+            if (e.key == KeyCode::None)
+                return fail("field \"key\": unknown key '" + j["key"].get<std::string>() + "'");
         } else if (t == "pointer_down" || t == "pointer_move" || t == "pointer_up") {
             double x = 0, y = 0, finger = kMousePointerId;
             if (!ReadNumber(j, "x", x, true, why) || !ReadNumber(j, "y", y, true, why) ||
                 !ReadNumber(j, "finger", finger, false, why))
                 return fail(why);
-            e.kind = t == "pointer_down" ? InputEvent::Kind::PointerDown
+            e.kind = t == "pointer_down"   ? InputEvent::Kind::PointerDown
                      : t == "pointer_move" ? InputEvent::Kind::PointerMove
                                            : InputEvent::Kind::PointerUp;
             e.pointerId = static_cast<int>(finger);
@@ -99,7 +102,8 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
             e.position = {static_cast<float>(dx), static_cast<float>(dy)};
         } else if (t == "axis") {
             double axis = 0, value = 0;
-            if (!ReadNumber(j, "axis", axis, true, why) || !ReadNumber(j, "value", value, true, why)) return fail(why);
+            if (!ReadNumber(j, "axis", axis, true, why) || !ReadNumber(j, "value", value, true, why))
+                return fail(why);
             if (axis < 0 || axis > 3) return fail("field \"axis\": 0 to 3");
             e.kind = InputEvent::Kind::ControllerAxis;
             e.axis = static_cast<int>(axis);
@@ -122,7 +126,8 @@ void InputScript::Feed(uint64_t frame, double unscaledTime, Scene& scene) {
         if (!due) break;
         ++next_;
         if (l.type == "click") {
-            if (!click_ || !click_(scene, l.path)) Log::Error("input script: no button to click at '{}'", l.path);
+            if (!click_ || !click_(scene, l.path))
+                Log::Error("input script: no button to click at '{}'", l.path);
         } else if (l.type == "focus_lost") {
             Application::SetFocused(false);
             Input::ReleaseAll();

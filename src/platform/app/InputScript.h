@@ -5,10 +5,10 @@
 //   {"time": 1.5, "type": "pointer_down", "x": 200, "y": 150, "finger": 0}
 //   {"frame": 90, "type": "click", "path": "HUD/PunchBtn"}
 //
-// "frame" counts frames from the start; "time" is real (unscaled) seconds from the start, so a paused game does
-// not hold the script up. Types: key_down, key_up, pointer_down, pointer_move, pointer_up (finger -1 or absent =
-// the mouse), mouse_move (dx, dy), axis (axis 0..3, value), click (a button by object path), focus_lost,
-// focus_gained, quit.
+// "frame" counts frames from the start; "time" is real (unscaled) seconds from the start, so a paused game
+// does not hold the script up. Types: key_down, key_up, pointer_down, pointer_move, pointer_up (finger -1 or
+// absent = the mouse), mouse_move (dx, dy), axis (axis 0..3, value), click (a button by object path),
+// focus_lost, focus_gained, quit.
 #include <functional>
 #include <optional>
 #include <string>

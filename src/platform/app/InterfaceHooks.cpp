@@ -6,8 +6,8 @@
 #include "platform/app/DebugView.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/InterfaceRenderer.h"
 #include "platform/ui/Inspector.h"
+#include "platform/ui/InterfaceRenderer.h"
 #include "platform/ui/Sprite.h"
 
 namespace sq {

@@ -8,26 +8,45 @@ namespace sq {
 
 // A copy keeps its designer state and operations, and lives its own life from Awake on.
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), enabled_(other.enabled_), unusedHooks_(other.unusedHooks_), operations_(other.operations_) {}
+    : Component(other),
+      enabled_(other.enabled_),
+      unusedHooks_(other.unusedHooks_),
+      operations_(other.operations_) {}
 
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     gameObject().scene().SetBehaviourEnabled(*this, on);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
-RoutineId Behaviour::StartRoutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
-void Behaviour::StopRoutine(RoutineId id) { scene().StopRoutine(*this, id); }
-void Behaviour::StopAllRoutines() { scene().StopRoutines(*this); }
+RoutineId Behaviour::StartRoutine(Routine routine) {
+    return scene().StartRoutine(*this, std::move(routine));
+}
+void Behaviour::StopRoutine(RoutineId id) {
+    scene().StopRoutine(*this, id);
+}
+void Behaviour::StopAllRoutines() {
+    scene().StopRoutines(*this);
+}
 
-void Behaviour::Invoke(std::string_view operation, float delay) { scene().AddInvoke(*this, operation, delay, 0.f); }
+void Behaviour::Invoke(std::string_view operation, float delay) {
+    scene().AddInvoke(*this, operation, delay, 0.f);
+}
 void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {
     scene().AddInvoke(*this, operation, delay, rate > 0.f ? rate : 0.f);
 }
-void Behaviour::CancelInvoke(std::string_view operation) { scene().CancelInvokes(*this, operation, false); }
-void Behaviour::CancelInvoke() { scene().CancelInvokes(*this, {}, true); }
-bool Behaviour::IsInvoking(std::string_view operation) const { return scene().HasInvoke(*this, operation); }
+void Behaviour::CancelInvoke(std::string_view operation) {
+    scene().CancelInvokes(*this, operation, false);
+}
+void Behaviour::CancelInvoke() {
+    scene().CancelInvokes(*this, {}, true);
+}
+bool Behaviour::IsInvoking(std::string_view operation) const {
+    return scene().HasInvoke(*this, operation);
+}
 
 bool Behaviour::HasOperation(std::string_view operation) const {
     for (auto& [n, h] : operations_)

@@ -35,8 +35,8 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Delayed calls of an exposed operation by name; they count scaled time, survive deactivation and disabling,
-    // and end with the object.
+    // Delayed calls of an exposed operation by name; they count scaled time, survive deactivation and
+    // disabling, and end with the object.
     void Invoke(std::string_view operation, float delay);
     void InvokeRepeating(std::string_view operation, float delay, float rate);
     void CancelInvoke(std::string_view operation);
@@ -77,10 +77,10 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool on_ = false;           // OnEnable has run and OnDisable has not
+    bool on_ = false;  // OnEnable has run and OnDisable has not
     bool queuedStart_ = false;
     uint8_t unusedHooks_ = 0;
-    uint8_t listed_ = 0;        // which hook lists hold this behaviour
+    uint8_t listed_ = 0;  // which hook lists hold this behaviour
     int routineCount_ = 0;
     std::vector<std::pair<std::string, Handler>> operations_;
 };
@@ -105,7 +105,8 @@ void LogBadArgument(const Behaviour& b, const std::string& operation);
 
 template <class T>
 void Behaviour::Expose(std::string operation, void (T::*fn)()) {
-    operations_.emplace_back(std::move(operation), [fn](Behaviour& b, const MessageArg&) { (static_cast<T&>(b).*fn)(); });
+    operations_.emplace_back(std::move(operation),
+                             [fn](Behaviour& b, const MessageArg&) { (static_cast<T&>(b).*fn)(); });
 }
 
 template <class T, class A>

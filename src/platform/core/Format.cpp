@@ -14,6 +14,8 @@ std::string FormatG7(double value) {
     return buf;
 }
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+    return std::to_string(value);
+}
 
 }  // namespace sq

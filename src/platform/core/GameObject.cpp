@@ -10,7 +10,11 @@ GameObject::GameObject(Scene& scene, std::string objectName) : Object(std::move(
 }
 
 GameObject::GameObject(Scene& scene, const GameObject& original)
-    : Object(original), tag(original.tag), layer(original.layer), scene_(&scene), activeSelf_(original.activeSelf_) {}
+    : Object(original),
+      tag(original.tag),
+      layer(original.layer),
+      scene_(&scene),
+      activeSelf_(original.activeSelf_) {}
 
 GameObject::~GameObject() {
     // Components go last-added first, so the Transform is still there while the others say goodbye.

@@ -30,17 +30,25 @@ constexpr size_t kMaxCaptured = 20000;
 
 const char* Name(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Error: return "error";
-        default: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "off";
     }
 }
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().consoleLevel = level; }
-LogLevel Log::level() { return State().consoleLevel; }
+void Log::SetLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+LogLevel Log::level() {
+    return State().consoleLevel;
+}
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
     for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Error, LogLevel::Off}) {
@@ -54,10 +62,11 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    if (s.captured.size() >= kMaxCaptured) s.captured.erase(s.captured.begin(), s.captured.begin() + kMaxCaptured / 2);
+    if (s.captured.size() >= kMaxCaptured)
+        s.captured.erase(s.captured.begin(), s.captured.begin() + kMaxCaptured / 2);
     s.captured.push_back({level, std::string(text)});
     if (level >= s.consoleLevel && s.consoleLevel != LogLevel::Off) {
-        s.console->log(level == LogLevel::Error ? spdlog::level::err
+        s.console->log(level == LogLevel::Error  ? spdlog::level::err
                        : level == LogLevel::Info ? spdlog::level::info
                                                  : spdlog::level::debug,
                        "{}", text);
@@ -65,8 +74,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level != LogLevel::Debug) Trace::Emit("log", {{"level", Name(level)}, {"text", text}});
 }
 
-const std::vector<LogLine>& Log::Captured() { return State().captured; }
-void Log::ClearCaptured() { State().captured.clear(); }
+const std::vector<LogLine>& Log::Captured() {
+    return State().captured;
+}
+void Log::ClearCaptured() {
+    State().captured.clear();
+}
 
 int Log::Count(std::string_view fragment, LogLevel level) {
     int n = 0;
@@ -75,6 +88,8 @@ int Log::Count(std::string_view fragment, LogLevel level) {
     return n;
 }
 
-bool Log::Contains(std::string_view fragment, LogLevel level) { return Count(fragment, level) > 0; }
+bool Log::Contains(std::string_view fragment, LogLevel level) {
+    return Count(fragment, level) > 0;
+}
 
 }  // namespace sq

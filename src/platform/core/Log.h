@@ -1,6 +1,6 @@
 #pragma once
-// The development log: info and error lines (debug for the quiet ones, such as an operation ended by a missing
-// reference). Goes to standard error, to the trace stream, and to a buffer that tests read back.
+// The development log: info and error lines (debug for the quiet ones, such as an operation ended by a
+// missing reference). Goes to standard error, to the trace stream, and to a buffer that tests read back.
 #include <fmt/format.h>
 
 #include <string>

@@ -17,8 +17,8 @@ struct Bounds {
 
 struct MeshData {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;  // one per position, or empty
-    std::vector<Vec2> uvs;      // one per position, or empty
+    std::vector<Vec3> normals;      // one per position, or empty
+    std::vector<Vec2> uvs;          // one per position, or empty
     std::vector<uint32_t> indices;  // three per triangle
 
     size_t triangleCount() const { return indices.size() / 3; }

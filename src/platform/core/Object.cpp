@@ -24,9 +24,13 @@ std::shared_ptr<ObjectLife> RemapLife(const std::shared_ptr<ObjectLife>& life) {
 
 }  // namespace detail
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+Object::Object() : id_(g_nextId++), life_(std::make_shared<ObjectLife>()) {
+    life_->object = this;
+}
 
-Object::Object(std::string objectName) : Object() { name = std::move(objectName); }
+Object::Object(std::string objectName) : Object() {
+    name = std::move(objectName);
+}
 
 Object::Object(const Object& other) : name(other.name), id_(g_nextId++) {
     detail::CloneMap* map = detail::ActiveCloneMap();
@@ -38,6 +42,8 @@ Object::Object(const Object& other) : name(other.name), id_(g_nextId++) {
     life_->object = this;
 }
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 }  // namespace sq

@@ -8,8 +8,8 @@ namespace sq {
 
 class Object;
 
-// The shared life block of one object: Refs hold it, and the object clears it when it goes, so a Ref can tell a
-// destroyed target from a live one without ever touching freed memory.
+// The shared life block of one object: Refs hold it, and the object clears it when it goes, so a Ref can tell
+// a destroyed target from a live one without ever touching freed memory.
 struct ObjectLife {
     Object* object = nullptr;
 };
@@ -27,8 +27,8 @@ public:
 protected:
     Object();
     explicit Object(std::string objectName);
-    // A copy is a new object with the same name. While Instantiate copies a hierarchy, the copy takes the life
-    // block that Instantiate prepared for it, so Refs inside the copy can be pointed at it.
+    // A copy is a new object with the same name. While Instantiate copies a hierarchy, the copy takes the
+    // life block that Instantiate prepared for it, so Refs inside the copy can be pointed at it.
     Object(const Object& other);
     Object& operator=(const Object& other) {
         name = other.name;

@@ -7,7 +7,9 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::InitState(uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -23,6 +25,8 @@ float Random::Range(float min, float max) {
     return min + (max - min) * (static_cast<float>(d(Engine())) / kSteps);
 }
 
-float Random::value() { return Range(0.f, 1.f); }
+float Random::value() {
+    return Range(0.f, 1.f);
+}
 
 }  // namespace sq

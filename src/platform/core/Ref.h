@@ -15,7 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The only way one object refers to another. It never dangles: once the target is destroyed it reads as missing.
+// The only way one object refers to another. It never dangles: once the target is destroyed it reads as
+// missing.
 template <class T>
 class Ref {
 public:
@@ -26,8 +27,7 @@ public:
     Ref(const Ref& other) : life_(detail::RemapLife(other.life_)) {}
     Ref(Ref&&) noexcept = default;
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : life_(detail::RemapLife(other.lifeBlock())) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : life_(detail::RemapLife(other.lifeBlock())) {}
 
     Ref& operator=(const Ref& other) {
         life_ = detail::RemapLife(other.life_);
@@ -42,7 +42,8 @@ public:
 
     T& operator*() const {
         T* p = get();
-        if (!p) throw MissingReference(life_ ? "the referenced object has been destroyed" : "reference not set");
+        if (!p)
+            throw MissingReference(life_ ? "the referenced object has been destroyed" : "reference not set");
         return *p;
     }
     T* operator->() const { return &**this; }

@@ -20,12 +20,14 @@ namespace sq {
 class Routine {
 public:
     struct promise_type {
-        double resumeAt = 0;        // scaled game time
-        uint64_t resumeFrame = 0;   // never resumes on or before the frame it waited in
+        double resumeAt = 0;                        // scaled game time
+        uint64_t resumeFrame = 0;                   // never resumes on or before the frame it waited in
         std::coroutine_handle<promise_type> child;  // a routine awaited by this one, to run first
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -55,7 +57,10 @@ public:
 
     // co_await on a routine runs it as a step of the awaiting one.
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Handle parent) noexcept { parent.promise().child = handle_; handle_ = nullptr; }
+    void await_suspend(Handle parent) noexcept {
+        parent.promise().child = handle_;
+        handle_ = nullptr;
+    }
     void await_resume() const noexcept {}
 
 private:

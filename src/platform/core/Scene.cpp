@@ -140,7 +140,8 @@ void Scene::EndBuild() {
     std::vector<GameObject*> pending = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (GameObject* o : pending)
-        if (o->activeInHierarchy_ && !o->pendingDestroy_) ForEachBehaviour(*o, [&](Behaviour& b) { Activate(b); });
+        if (o->activeInHierarchy_ && !o->pendingDestroy_)
+            ForEachBehaviour(*o, [&](Behaviour& b) { Activate(b); });
 }
 
 void Scene::OnComponentAdded(Component& c) {
@@ -326,7 +327,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     std::string_view first = nameOrPath.substr(0, slash);
     for (auto& o : objects_) {
         if (o->transform().parent() || o->name != first || !o->activeInHierarchy_) continue;
-        if (Transform* t = o->transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+        if (Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
+            t && t->gameObject().activeInHierarchy())
             return &t->gameObject();
     }
     return nullptr;
@@ -349,7 +351,9 @@ void Scene::RunFixedUpdate() {
         Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
         prune |= (b->unusedHooks_ & Behaviour::kFixedUpdateHook) != 0;
     }
-    if (prune) std::erase_if(fixedUpdate_, [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kFixedUpdateHook; });
+    if (prune)
+        std::erase_if(fixedUpdate_,
+                      [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kFixedUpdateHook; });
 }
 
 void Scene::RunStart() {
@@ -385,7 +389,8 @@ void Scene::RunLateUpdate() {
         Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
         prune |= (b->unusedHooks_ & Behaviour::kLateUpdateHook) != 0;
     }
-    if (prune) std::erase_if(lateUpdate_, [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kLateUpdateHook; });
+    if (prune)
+        std::erase_if(lateUpdate_, [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kLateUpdateHook; });
 }
 
 // ---- routines ----
@@ -479,7 +484,8 @@ void Scene::AddInvoke(Behaviour& owner, std::string_view operation, float delay,
     if (!owner.HasOperation(operation)) {
         return Log::Error("'{}': no operation '{}' to call later", owner.gameObject().name, operation);
     }
-    if (!math::IsFinite(delay)) return Log::Error("'{}': delay for '{}' is not a number", owner.gameObject().name, operation);
+    if (!math::IsFinite(delay))
+        return Log::Error("'{}': delay for '{}' is not a number", owner.gameObject().name, operation);
     invokes_.push_back({nextInvokeSeq_++, &owner, owner.life(), std::string(operation),
                         Time::timeAsDouble() + std::max(0.f, delay), repeat, Time::frameCount()});
 }
@@ -515,7 +521,8 @@ void Scene::RunRoutinesAndInvokes() {
         if (!e.cancelled && e.life->object && frame > e.madeInFrame && now >= e.due) due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due : invokes_[a].seq < invokes_[b].seq;
+        return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
+                                                  : invokes_[a].seq < invokes_[b].seq;
     });
     for (size_t i : due) {
         InvokeEntry& e = invokes_[i];

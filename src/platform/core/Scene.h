@@ -16,8 +16,8 @@
 
 namespace sq {
 
-// Heavy per-scene state of an engine layer (the physics world, the navmesh, ...). Created on first use, gone with
-// the scene, after the scene's objects.
+// Heavy per-scene state of an engine layer (the physics world, the navmesh, ...). Created on first use, gone
+// with the scene, after the scene's objects.
 class SceneService {
 public:
     virtual ~SceneService() = default;
@@ -37,8 +37,9 @@ public:
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
     // Copies `original` with all its children and components. Refs inside the copy that pointed into the
-    // original's hierarchy point into the copy; Refs to anything else are kept. The copy is a root unless a parent
-    // is given; position and rotation are world values. Awake of the copy runs at once when it is active.
+    // original's hierarchy point into the copy; Refs to anything else are kept. The copy is a root unless a
+    // parent is given; position and rotation are world values. Awake of the copy runs at once when it is
+    // active.
     GameObject& Instantiate(const GameObject& original, std::optional<Vec3> position = std::nullopt,
                             std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr);
     // Takes effect at the end of the frame.
@@ -172,8 +173,8 @@ T* Scene::FindService() const {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 
-// Runs one operation of the game, ending just it when it throws: a MissingReference quietly (a designer left a
-// slot empty), anything else with an error line naming the operation.
+// Runs one operation of the game, ending just it when it throws: a MissingReference quietly (a designer left
+// a slot empty), anything else with an error line naming the operation.
 template <class F>
 void Guarded(const Object& who, std::string_view what, F&& f);
 

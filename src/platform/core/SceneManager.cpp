@@ -13,7 +13,9 @@ SceneManager* g_instance = nullptr;
 constexpr int kAsyncFrames = 3;
 }  // namespace
 
-SceneManager::SceneManager() { g_instance = this; }
+SceneManager::SceneManager() {
+    g_instance = this;
+}
 
 SceneManager::~SceneManager() {
     Unload();
@@ -41,7 +43,9 @@ Scene& SceneManager::GetActiveScene() {
     return *m.active_;
 }
 
-bool SceneManager::hasActiveScene() { return g_instance && g_instance->active_; }
+bool SceneManager::hasActiveScene() {
+    return g_instance && g_instance->active_;
+}
 
 void SceneManager::Request(int index, std::string_view asked) {
     if (index < 0 || index >= sceneCountInBuildSettings()) {
@@ -60,8 +64,12 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(int index, std::strin
     return op;
 }
 
-void SceneManager::LoadScene(std::string_view name) { instance().Request(instance().IndexOf(name), name); }
-void SceneManager::LoadScene(int buildIndex) { instance().Request(buildIndex, std::to_string(buildIndex)); }
+void SceneManager::LoadScene(std::string_view name) {
+    instance().Request(instance().IndexOf(name), name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    instance().Request(buildIndex, std::to_string(buildIndex));
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     return instance().RequestAsync(instance().IndexOf(name), name);
 }
@@ -91,7 +99,8 @@ void SceneManager::AdvanceLoads() {
     int activate = -1;
     for (auto& p : async_) {
         if (p.framesLeft > 0) --p.framesLeft;
-        p.op->progress = p.framesLeft > 0 ? 0.9f * (1.f - static_cast<float>(p.framesLeft) / kAsyncFrames) : 0.9f;
+        p.op->progress =
+            p.framesLeft > 0 ? 0.9f * (1.f - static_cast<float>(p.framesLeft) / kAsyncFrames) : 0.9f;
         if (p.framesLeft == 0 && p.op->allowSceneActivation && activate < 0) activate = p.index;
     }
     if (activate >= 0) {

@@ -9,8 +9,8 @@
 
 namespace sq {
 
-// A background scene load: progress climbs over the next frames, and the scene replaces the current one at the
-// end of the frame in which it completes (or later, while allowSceneActivation is false).
+// A background scene load: progress climbs over the next frames, and the scene replaces the current one at
+// the end of the frame in which it completes (or later, while allowSceneActivation is false).
 struct AsyncOperation {
     float progress = 0.f;
     bool isDone = false;
@@ -73,12 +73,18 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return SceneManager::GetActiveScene().FindObjectsOfType<T>(includeInactive);
 }
-inline GameObject* FindWithTag(std::string_view tag) { return SceneManager::GetActiveScene().FindWithTag(tag); }
+inline GameObject* FindWithTag(std::string_view tag) {
+    return SceneManager::GetActiveScene().FindWithTag(tag);
+}
 inline GameObject& Instantiate(const GameObject& original, std::optional<Vec3> position = std::nullopt,
                                std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr) {
     return original.scene().Instantiate(original, position, rotation, parent);
 }
-inline void Destroy(GameObject& object) { object.scene().Destroy(object); }
-inline void Destroy(Component& component) { component.scene().Destroy(component); }
+inline void Destroy(GameObject& object) {
+    object.scene().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    component.scene().Destroy(component);
+}
 
 }  // namespace sq

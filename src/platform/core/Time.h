@@ -3,7 +3,8 @@
 
 namespace sq {
 
-// Game time. Scaled time stands still while timeScale is 0 (the pause); the engine advances it once per frame.
+// Game time. Scaled time stands still while timeScale is 0 (the pause); the engine advances it once per
+// frame.
 class Time {
 public:
     static constexpr float fixedDeltaTime = 0.02f;

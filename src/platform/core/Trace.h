@@ -1,7 +1,7 @@
 #pragma once
 // The --trace stream: one JSON line per thing that happens (scene loaded, object shown or hidden, preference
-// written, sound started, button clicked, log line, level ended), each stamped with frame and game time, so that
-// tests and tools can follow a run from outside.
+// written, sound started, button clicked, log line, level ended), each stamped with frame and game time, so
+// that tests and tools can follow a run from outside.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>

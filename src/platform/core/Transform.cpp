@@ -37,19 +37,22 @@ void Transform::Recompute() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
-    if (!math::IsFinite(p)) return Log::Error("'{}': ignored a position that is not a finite number", gameObject().name);
+    if (!math::IsFinite(p))
+        return Log::Error("'{}': ignored a position that is not a finite number", gameObject().name);
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat r) {
-    if (!math::IsFinite(r)) return Log::Error("'{}': ignored a rotation that is not a finite number", gameObject().name);
+    if (!math::IsFinite(r))
+        return Log::Error("'{}': ignored a rotation that is not a finite number", gameObject().name);
     localRotation_ = glm::normalize(r);
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
-    if (!math::IsFinite(s)) return Log::Error("'{}': ignored a scale that is not a finite number", gameObject().name);
+    if (!math::IsFinite(s))
+        return Log::Error("'{}': ignored a scale that is not a finite number", gameObject().name);
     localScale_ = s;
     MarkDirty();
 }
@@ -59,9 +62,13 @@ const Mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(localToWorldMatrix()[3]);
+}
 
 Quat Transform::rotation() const {
     Recompute();
@@ -87,9 +94,13 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat r) {
     SetRotation(r);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(localToWorldMatrix() * Vec4(local, 1.f));
+}
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1.f)); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocalMatrix() * Vec4(world, 1.f));
+}
 
 void Transform::Translate(Vec3 delta, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
@@ -143,7 +154,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1);
-        SetLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        SetLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                           ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                            ps.z != 0 ? worldScale.z / ps.z : worldScale.z));
     }
     gameObject().OnParentChanged();
@@ -199,6 +211,8 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0));
+}
 
 }  // namespace sq

@@ -8,13 +8,81 @@ namespace sq {
 
 namespace {
 
-constexpr std::string_view kKeyNames[] = {
-    "none", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-    "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "space", "return", "escape",
-    "backspace", "tab", "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "up",
-    "down", "left", "right", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "mouse 0",
-    "mouse 1", "mouse 2", "joystick button 0", "joystick button 1", "joystick button 2", "joystick button 3",
-    "joystick button 4", "joystick button 5", "joystick button 6", "joystick button 7"};
+constexpr std::string_view kKeyNames[] = {"none",
+                                          "a",
+                                          "b",
+                                          "c",
+                                          "d",
+                                          "e",
+                                          "f",
+                                          "g",
+                                          "h",
+                                          "i",
+                                          "j",
+                                          "k",
+                                          "l",
+                                          "m",
+                                          "n",
+                                          "o",
+                                          "p",
+                                          "q",
+                                          "r",
+                                          "s",
+                                          "t",
+                                          "u",
+                                          "v",
+                                          "w",
+                                          "x",
+                                          "y",
+                                          "z",
+                                          "0",
+                                          "1",
+                                          "2",
+                                          "3",
+                                          "4",
+                                          "5",
+                                          "6",
+                                          "7",
+                                          "8",
+                                          "9",
+                                          "space",
+                                          "return",
+                                          "escape",
+                                          "backspace",
+                                          "tab",
+                                          "left shift",
+                                          "right shift",
+                                          "left ctrl",
+                                          "right ctrl",
+                                          "left alt",
+                                          "right alt",
+                                          "up",
+                                          "down",
+                                          "left",
+                                          "right",
+                                          "f1",
+                                          "f2",
+                                          "f3",
+                                          "f4",
+                                          "f5",
+                                          "f6",
+                                          "f7",
+                                          "f8",
+                                          "f9",
+                                          "f10",
+                                          "f11",
+                                          "f12",
+                                          "mouse 0",
+                                          "mouse 1",
+                                          "mouse 2",
+                                          "joystick button 0",
+                                          "joystick button 1",
+                                          "joystick button 2",
+                                          "joystick button 3",
+                                          "joystick button 4",
+                                          "joystick button 5",
+                                          "joystick button 6",
+                                          "joystick button 7"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(KeyCode::Count));
 
 struct ButtonBinding {
@@ -46,20 +114,23 @@ constexpr float kStickDeadZone = 0.19f;
 float Smooth(float value, float target, float dt) {
     if (target != 0.f) {
         if (value * target < 0.f) value = 0.f;
-        return std::clamp(value + (target > value ? 1.f : -1.f) * kAxisSensitivity * dt, std::min(value, target),
-                          std::max(value, target));
+        return std::clamp(value + (target > value ? 1.f : -1.f) * kAxisSensitivity * dt,
+                          std::min(value, target), std::max(value, target));
     }
     float step = kAxisGravity * dt;
     return std::abs(value) <= step ? 0.f : value - (value > 0 ? step : -step);
 }
 
-float DeadZone(float v) { return std::abs(v) < kStickDeadZone ? 0.f : v; }
+float DeadZone(float v) {
+    return std::abs(v) < kStickDeadZone ? 0.f : v;
+}
 
 }  // namespace
 
 KeyCode KeyFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (size_t i = 1; i < std::size(kKeyNames); ++i)
         if (kKeyNames[i] == lower) return static_cast<KeyCode>(i);
     return KeyCode::None;
@@ -70,9 +141,15 @@ std::string_view KeyName(KeyCode key) {
     return i < std::size(kKeyNames) ? kKeyNames[i] : "none";
 }
 
-bool Input::GetKey(KeyCode key) { return held_[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return down_[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return up_[static_cast<size_t>(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return held_[static_cast<size_t>(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return down_[static_cast<size_t>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return up_[static_cast<size_t>(key)];
+}
 
 template <class F>
 static bool AnyKey(std::string_view button, F&& test) {
@@ -83,19 +160,29 @@ static bool AnyKey(std::string_view button, F&& test) {
     return false;
 }
 
-bool Input::GetButton(std::string_view button) { return AnyKey(button, GetKey); }
-bool Input::GetButtonDown(std::string_view button) { return AnyKey(button, GetKeyDown); }
-bool Input::GetButtonUp(std::string_view button) { return AnyKey(button, GetKeyUp); }
+bool Input::GetButton(std::string_view button) {
+    return AnyKey(button, GetKey);
+}
+bool Input::GetButtonDown(std::string_view button) {
+    return AnyKey(button, GetKeyDown);
+}
+bool Input::GetButtonUp(std::string_view button) {
+    return AnyKey(button, GetKeyUp);
+}
 
-static float KeyAxis(bool negative, bool positive) { return (positive ? 1.f : 0.f) - (negative ? 1.f : 0.f); }
+static float KeyAxis(bool negative, bool positive) {
+    return (positive ? 1.f : 0.f) - (negative ? 1.f : 0.f);
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     if (axis == "Horizontal") {
-        float k = KeyAxis(GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow), GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow));
+        float k = KeyAxis(GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow),
+                          GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow));
         return k != 0.f ? k : DeadZone(stick_[0]);
     }
     if (axis == "Vertical") {
-        float k = KeyAxis(GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow), GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow));
+        float k = KeyAxis(GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow),
+                          GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow));
         return k != 0.f ? k : DeadZone(stick_[1]);
     }
     if (axis == "Mouse X") return mouseDelta_[0] * kMouseScale + DeadZone(stick_[2]);
@@ -111,17 +198,29 @@ float Input::GetAxis(std::string_view axis) {
 
 static KeyCode MouseKey(int button) {
     switch (button) {
-        case 0: return KeyCode::Mouse0;
-        case 1: return KeyCode::Mouse1;
-        case 2: return KeyCode::Mouse2;
-        default: return KeyCode::None;
+        case 0:
+            return KeyCode::Mouse0;
+        case 1:
+            return KeyCode::Mouse1;
+        case 2:
+            return KeyCode::Mouse2;
+        default:
+            return KeyCode::None;
     }
 }
-bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
-bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+bool Input::GetMouseButton(int button) {
+    return GetKey(MouseKey(button));
+}
+bool Input::GetMouseButtonDown(int button) {
+    return GetKeyDown(MouseKey(button));
+}
+bool Input::GetMouseButtonUp(int button) {
+    return GetKeyUp(MouseKey(button));
+}
 
-void Input::Queue(const InputEvent& e) { queue_.push_back(e); }
+void Input::Queue(const InputEvent& e) {
+    queue_.push_back(e);
+}
 
 void Input::Apply(const InputEvent& e) {
     auto k = static_cast<size_t>(e.key);
@@ -148,7 +247,8 @@ void Input::Apply(const InputEvent& e) {
                 Apply({InputEvent::Kind::KeyDown, KeyCode::Mouse0});
             } else {
                 touchSeen_ = true;
-                auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+                auto it = std::find_if(touches_.begin(), touches_.end(),
+                                       [&](const Touch& t) { return t.fingerId == e.pointerId; });
                 if (it != touches_.end()) break;  // a finger cannot come down twice
                 touches_.push_back({e.pointerId, e.position, {0, 0}, TouchPhase::Began});
             }
@@ -161,7 +261,8 @@ void Input::Apply(const InputEvent& e) {
                 mouseDelta_[1] += e.position.y - mousePosition_.y;
                 mousePosition_ = e.position;
             } else {
-                auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+                auto it = std::find_if(touches_.begin(), touches_.end(),
+                                       [&](const Touch& t) { return t.fingerId == e.pointerId; });
                 if (it == touches_.end()) break;
                 it->deltaPosition += e.position - it->position;
                 it->position = e.position;
@@ -175,7 +276,8 @@ void Input::Apply(const InputEvent& e) {
                 mousePosition_ = e.position;
                 Apply({InputEvent::Kind::KeyUp, KeyCode::Mouse0});
             } else {
-                auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+                auto it = std::find_if(touches_.begin(), touches_.end(),
+                                       [&](const Touch& t) { return t.fingerId == e.pointerId; });
                 if (it == touches_.end()) break;
                 it->position = e.position;
                 it->phase = TouchPhase::Ended;
@@ -192,7 +294,9 @@ void Input::BeginFrame(float dt) {
     mouseDelta_[0] = mouseDelta_[1] = 0;
     pointerEvents_.clear();
     // Fingers lifted last frame are gone; the rest stand still until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};

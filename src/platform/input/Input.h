@@ -1,6 +1,6 @@
 #pragma once
-// Keys, named buttons, axes and pointers. The window driver, the --input replay, the bot and tests all feed the
-// same queue; events queued between frames are applied at the start of the next one.
+// Keys, named buttons, axes and pointers. The window driver, the --input replay, the bot and tests all feed
+// the same queue; events queued between frames are applied at the start of the next one.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +11,80 @@ namespace sq {
 
 enum class KeyCode {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space, Return, Escape, Backspace, Tab,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Mouse0, Mouse1, Mouse2,
-    JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3,  // A, B, X, Y on a controller
-    JoystickButton4, JoystickButton5, JoystickButton6, JoystickButton7,  // shoulders, back, start
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Mouse0,
+    Mouse1,
+    Mouse2,
+    JoystickButton0,
+    JoystickButton1,
+    JoystickButton2,
+    JoystickButton3,  // A, B, X, Y on a controller
+    JoystickButton4,
+    JoystickButton5,
+    JoystickButton6,
+    JoystickButton7,  // shoulders, back, start
     Count
 };
 
@@ -31,7 +96,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position{0, 0};       // pixels, origin bottom left
+    Vec2 position{0, 0};  // pixels, origin bottom left
     Vec2 deltaPosition{0, 0};
     TouchPhase phase = TouchPhase::Began;
 };

@@ -18,8 +18,8 @@ public:
     float farClipPlane = 1000.f;
     CameraClear clearFlags = CameraClear::Sky;
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
-    // Of the enabled cameras the highest depth draws; among equals the one tagged "MainCamera", then the first.
-    // A scene switches to a victory camera by showing one of a higher depth.
+    // Of the enabled cameras the highest depth draws; among equals the one tagged "MainCamera", then the
+    // first. A scene switches to a victory camera by showing one of a higher depth.
     float depth = 0;
 
     // The enabled camera that draws (see depth); null when there is none.

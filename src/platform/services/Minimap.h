@@ -1,6 +1,6 @@
 #pragma once
-// The minimap: fighters carry a marker; the map draws one dot per marker. A fighter's marker goes the moment it
-// dies, before its body is removed.
+// The minimap: fighters carry a marker; the map draws one dot per marker. A fighter's marker goes the moment
+// it dies, before its body is removed.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 

@@ -24,8 +24,12 @@ public:
         g_log.push_back(tagName + ".Update@" + std::to_string(Time::frameCount()));
         if (onUpdate) onUpdate(*this);
     }
-    void OnDisable() override { g_log.push_back(tagName + ".OnDisable@" + std::to_string(Time::frameCount())); }
-    void OnDestroy() override { g_log.push_back(tagName + ".OnDestroy@" + std::to_string(Time::frameCount())); }
+    void OnDisable() override {
+        g_log.push_back(tagName + ".OnDisable@" + std::to_string(Time::frameCount()));
+    }
+    void OnDestroy() override {
+        g_log.push_back(tagName + ".OnDestroy@" + std::to_string(Time::frameCount()));
+    }
 };
 
 class FrameOrder : public ::testing::Test {
@@ -54,10 +58,10 @@ TEST_F(FrameOrder, ObjectMadeDuringUpdateStartsNextFrame) {
         };
     });
     w.Step(2);
-    // b is named after its Awake and OnEnable ran, so those show the default name. Its Start comes at the next
-    // frame's start step, before anyone's Update.
-    std::vector<std::string> want{"a.Awake@0", "a.OnEnable@0", "a.Start@1", "a.Update@1", "r.Awake@1",
-                                  "r.OnEnable@1", "b.Start@2", "a.Update@2", "b.Update@2"};
+    // b is named after its Awake and OnEnable ran, so those show the default name. Its Start comes at the
+    // next frame's start step, before anyone's Update.
+    std::vector<std::string> want{"a.Awake@0",    "a.OnEnable@0", "a.Start@1",  "a.Update@1", "r.Awake@1",
+                                  "r.OnEnable@1", "b.Start@2",    "a.Update@2", "b.Update@2"};
     EXPECT_EQ(g_log, want);
 }
 
@@ -122,7 +126,7 @@ TEST_F(FrameOrder, DeactivatedObjectGetsNoUpdateAndReenableCallsOnEnable) {
     w.Step();
     a.SetActive(true);
     w.Step();
-    std::vector<std::string> want{"a.Awake@0", "a.OnEnable@0", "a.Start@1", "a.Update@1",
+    std::vector<std::string> want{"a.Awake@0",     "a.OnEnable@0", "a.Start@1", "a.Update@1",
                                   "a.OnDisable@1", "a.OnEnable@2", "a.Update@3"};
     EXPECT_EQ(g_log, want);
 }

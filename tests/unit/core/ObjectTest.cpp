@@ -45,7 +45,7 @@ TEST(Ref, MissingReferenceEndsOneOperationAndTheFrameRunsOn) {
     w.Step();
     EXPECT_EQ(h.updates, 1);
     EXPECT_EQ(h.reached, 0);
-    EXPECT_EQ(other.reached, 1);  // the next behaviour's Update still ran
+    EXPECT_EQ(other.reached, 1);            // the next behaviour's Update still ran
     EXPECT_FALSE(Log::Contains("Update"));  // no error line: a missing reference is quiet
     w.Step();
     EXPECT_EQ(h.updates, 2);
@@ -67,7 +67,8 @@ TEST(Instantiate, RemapsRefsInsideTheCopyAndKeepsOutsideOnes) {
     GameObject& copy = w.scene().Instantiate(root, Vec3(5, 0, 0));
     Holder* ch = copy.GetComponent<Holder>();
     ASSERT_NE(ch, nullptr);
-    GameObject* copyArm = copy.transform().Find("arm") ? &copy.transform().Find("arm")->gameObject() : nullptr;
+    GameObject* copyArm =
+        copy.transform().Find("arm") ? &copy.transform().Find("arm")->gameObject() : nullptr;
     ASSERT_NE(copyArm, nullptr);
     EXPECT_NE(copyArm, &arm);
     EXPECT_EQ(ch->target.get(), &outside);

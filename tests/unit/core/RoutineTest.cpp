@@ -11,7 +11,7 @@ namespace {
 
 class Timer : public Behaviour {
 public:
-    std::vector<uint64_t> ticks;   // frames at which something ran
+    std::vector<uint64_t> ticks;  // frames at which something ran
     std::vector<uint64_t> called;
     int steps = 0;
 

@@ -96,10 +96,11 @@ TEST(InputScript, FeedsEachLineOnItsFrameOrTime) {
     test::TestWorld w;
     InputScript s;
     std::string error;
-    ASSERT_TRUE(s.Parse("{\"frame\":2,\"type\":\"key_down\",\"key\":\"left shift\"}\n"
-                        "\n"
-                        "{\"time\":0.5,\"type\":\"pointer_down\",\"x\":10,\"y\":20,\"finger\":3}\n",
-                        "x", error))
+    ASSERT_TRUE(
+        s.Parse("{\"frame\":2,\"type\":\"key_down\",\"key\":\"left shift\"}\n"
+                "\n"
+                "{\"time\":0.5,\"type\":\"pointer_down\",\"x\":10,\"y\":20,\"finger\":3}\n",
+                "x", error))
         << error;
     w.engine().SetInputHook([&] { s.Feed(Time::frameCount(), Time::unscaledTime(), w.scene()); });
     w.Step();

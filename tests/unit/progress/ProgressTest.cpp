@@ -19,11 +19,10 @@ TEST_F(ProgressRules, UnlockingMovesLevelAndAddlevelTogetherFromTheFrontierOnly)
         int level, addlevel, completed, wantLevel, wantAddlevel;
     };
     const Case cases[] = {
-        {5, 5, 5, 6, 6},     // the frontier level unlocks the next
-        {6, 6, 3, 6, 6},     // an earlier level unlocks nothing
+        {5, 5, 5, 6, 6},       // the frontier level unlocks the next
+        {6, 6, 3, 6, 6},       // an earlier level unlocks nothing
         {20, 20, 20, 20, 20},  // the last unlockable level stays the last
-        {19, 19, 19, 20, 20},
-        {1, 1, 1, 2, 2},
+        {19, 19, 19, 20, 20}, {1, 1, 1, 2, 2},
     };
     for (const Case& c : cases) {
         Prefs::SetInt(keys::level, c.level);
