@@ -1,6 +1,7 @@
 // streetquake-city-view: the city district from a monster's shoulder camera, in a real window, with what the
 // frame cost; for looking at the city while dressing it.
-//   streetquake-city-view [--sky Day|Dusk|Night|Overcast] [--at X,Z] [--yaw DEGREES] [--frames N]
+//   streetquake-city-view [--sky Day|Dusk|Night|Overcast] [--at X,Z] [--yaw DEGREES] [--camera UP,BACK]
+//   [--frames N]
 //                         [--size WxH] [--screenshot FILE]
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,8 @@ namespace {
 
 struct Options {
     std::string sky = "Day";
-    float x = 14, z = 14, yaw = 225;  // the first level's start, facing the plaza's middle
+    float x = 14, z = 14, yaw = 225;  // the first level's start, facing the crossroads
+    float up = 4, back = 7;           // the shoulder camera's place behind the monster
     int frames = 60;
     int width = 1280, height = 720;
     std::string screenshot;
@@ -44,7 +46,7 @@ void Build(sq::Scene& s, const Options& o) {
     GameObject& cam = s.CreateGameObject("Main Camera");
     cam.tag = "MainCamera";
     const Vec3 forward = heading * Vec3(0, 0, 1);
-    cam.transform().SetPosition(feet - forward * 7.f + Vec3(0, 4, 0));
+    cam.transform().SetPosition(feet - forward * o.back + Vec3(0, o.up, 0));
     cam.transform().LookAt(feet + forward * 6.f + Vec3(0, 1.5f, 0));
     cam.AddComponent<Camera>().farClipPlane = 400;
 }
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
             std::sscanf(argv[++i], "%f,%f", &o.x, &o.z);
         else if (a == "--yaw" && more)
             o.yaw = std::strtof(argv[++i], nullptr);
+        else if (a == "--camera" && more)
+            std::sscanf(argv[++i], "%f,%f", &o.up, &o.back);
         else if (a == "--frames" && more)
             o.frames = std::atoi(argv[++i]);
         else if (a == "--size" && more)
@@ -70,7 +74,8 @@ int main(int argc, char** argv) {
             o.screenshot = argv[++i];
         else
             return std::fprintf(stderr,
-                                "usage: %s [--sky NAME] [--at X,Z] [--yaw DEGREES] [--frames N] [--size WxH] "
+                                "usage: %s [--sky NAME] [--at X,Z] [--yaw DEGREES] [--camera UP,BACK] "
+                                "[--frames N] [--size WxH] "
                                 "[--screenshot FILE]\n",
                                 argv[0]),
                    2;

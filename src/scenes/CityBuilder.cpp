@@ -261,16 +261,16 @@ void Furniture(Scene& scene, Transform& city) {
 }
 
 void Water(ParticleSystem& p) {
-    p.emissionRate = 70;
-    p.startLifetime = 1.1f;
-    p.startSpeed = 5;
-    p.startSize = 0.22f;
+    p.emissionRate = 110;
+    p.startLifetime = 1.3f;
+    p.startSpeed = 6;
+    p.startSize = 0.26f;
     p.endSize = 0.1f;
     p.startColor = {0.7f, 0.85f, 1.f, 0.85f};
     p.endColor = {0.6f, 0.8f, 1.f, 0.1f};
     p.gravityModifier = 1;
     p.spreadAngle = 14;
-    p.maxParticles = 120;
+    p.maxParticles = 200;
 }
 
 void Sparks(ParticleSystem& p, Vec4 colour) {

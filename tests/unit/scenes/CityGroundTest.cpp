@@ -107,5 +107,30 @@ TEST(CityLevels, EveryStartAndSpawnPointIsOnTheNavmeshAndClearOfEverythingSolid)
     }
 }
 
+// The records give every place at height 0, and a fighter's pivot is at its feet: on a raised pavement it
+// starts with its feet 0.15 m inside the slab and must come up onto it, not fall through.
+TEST(CityGround, FighterPlacedAtTheRecordsHeightStandsOnTheSurface) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        float surface;
+    };
+    const Case cases[] = {
+        {"plaza", {14, 0, 14}, kKerb}, {"pavement", {-33.5f, 0, -20}, kKerb}, {"road", {0, 0, 20}, 0}};
+    for (const Case& c : cases) {
+        CityWorld city;
+        GameObject& fighter = city.world.Create("Fighter");
+        fighter.transform().SetPosition(c.at);
+        auto& body = fighter.AddComponent<CharacterController>();
+        body.center = {0, 1, 0};
+        for (int i = 0; i < 60; ++i) {
+            body.SimpleMove({0, 0, 0});
+            city.world.Step();
+        }
+        EXPECT_TRUE(body.isGrounded()) << c.what;
+        EXPECT_NEAR(fighter.transform().position().y, c.surface, 0.05f) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace sq
