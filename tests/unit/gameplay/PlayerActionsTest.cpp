@@ -12,7 +12,7 @@ namespace {
 
 struct SideCase {
     const char* name;
-    void (GameManager::*press)();
+    bool punch;  // else the kick
     const char *left, *right;
 };
 
@@ -24,7 +24,7 @@ TEST_P(Sides, EachPressPicksLeftOrRightAtRandom) {
     Step();
     int lefts = 0, rights = 0;
     for (int i = 0; i < 40; ++i) {
-        (gm->*c.press)();  // no cool-down: every press fires
+        c.punch ? gm->OnPunchPress() : gm->OnKickPressed();  // no cool-down: every press fires
         bool l = playerAnim->GetBool(c.left), r = playerAnim->GetBool(c.right);
         EXPECT_NE(l, r) << "press " << i;
         lefts += l;
@@ -37,8 +37,8 @@ TEST_P(Sides, EachPressPicksLeftOrRightAtRandom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sides,
-                         ::testing::Values(SideCase{"Punch", &GameManager::OnPunchPress, "punchL", "punchR"},
-                                           SideCase{"Kick", &GameManager::OnKickPressed, "kickL", "kickR"}),
+                         ::testing::Values(SideCase{"Punch", true, "punchL", "punchR"},
+                                           SideCase{"Kick", false, "kickL", "kickR"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using SpecialAttack = LevelFixture;
