@@ -8,7 +8,7 @@ namespace sq {
 
 class AudioSource;
 
-struct WeaponSpec {
+struct WeaponStats {
     std::string otherTag;  // who the blows hurt
     float punchDamage;
     float kickDamage;
@@ -21,7 +21,7 @@ struct WeaponSpec {
 // them on.
 class FighterWeapons {
 public:
-    static void Arm(const FighterFrame& frame, const WeaponSpec& spec);
+    static void Arm(const FighterFrame& frame, const WeaponStats& stats);
 };
 
 }  // namespace sq
