@@ -8,7 +8,9 @@ void FrontView::OnEnable() {
     Transform& t = target->transform();
     transform().SetPosition(t.position() + t.right() * offset.x + Vec3(0, offset.y, 0) +
                             t.forward() * offset.z);
-    transform().LookAt(t.position() + Vec3(0, 1.6f, 0));
+    LateUpdate();
 }
+
+void FrontView::LateUpdate() { transform().LookAt(target->transform().position() + Vec3(0, 1.6f, 0)); }
 
 }  // namespace sq

@@ -5,13 +5,14 @@
 
 namespace sq {
 
-// Puts a camera in front of the player, a little above, each time it is shown (the victory view, which then
-// keeps looking at the dancer).
+// Puts a camera in front of the player, a little above, each time it is shown, and keeps it on the dancer's
+// chest while it is shown (the victory view).
 class FrontView : public Behaviour {
 public:
     Ref<GameObject> target;
     Vec3 offset{1.5f, 2.6f, 7.f};  // in the target's frame
     void OnEnable() override;
+    void LateUpdate() override;
 };
 
 }  // namespace sq

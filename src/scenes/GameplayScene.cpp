@@ -4,7 +4,6 @@
 #include "combat/CharacterControl.h"
 #include "combat/FollowCamera.h"
 #include "combat/KillEverything.h"
-#include "combat/LookAtCamera.h"
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
@@ -164,7 +163,6 @@ void BuildGameplay(Scene& s) {
     winLens.depth = 5;
     winLens.fieldOfView = 50;
     winCam.AddComponent<FrontView>().target = chosen;
-    winCam.AddComponent<LookAtCamera>().Player = chosen;
     winCam.SetActive(false);
 
     HudParts hud = BuildHud(s, gm);
