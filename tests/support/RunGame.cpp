@@ -5,35 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 extern char** environ;
 
 namespace sq::test {
-
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sqtest-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
-void TempDir::Write(const std::string& name, const std::string& content) const {
-    std::ofstream(File(name)) << content;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-    std::ifstream in(File(name));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 GameRun RunGame(const std::vector<std::string>& args) {
     TempDir dir;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace sq::test {
 
 struct GameRun {
@@ -12,19 +14,5 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::vector<std::string>& args);
-
-// A fresh folder under the system's temporary folder, removed by the destructor.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    void Write(const std::string& name, const std::string& content) const;
-    std::string Read(const std::string& name) const;
-
-private:
-    std::string path_;
-};
 
 }  // namespace sq::test

@@ -24,7 +24,7 @@
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 #include "unit/audio/AudioTestSupport.h"
-#include "unit/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace sq::test {
 

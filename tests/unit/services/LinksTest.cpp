@@ -7,7 +7,7 @@
 #include "platform/core/Trace.h"
 #include "platform/services/Prefs.h"
 #include "support/TestWorld.h"
-#include "unit/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Prefs.h"
-#include "unit/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "support/TestWorld.h"
-#include "unit/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {

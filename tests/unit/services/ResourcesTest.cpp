@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "unit/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {
