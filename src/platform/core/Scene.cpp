@@ -343,17 +343,20 @@ std::vector<GameObject*> Scene::roots() const {
 
 // ---- the frame ----
 
-void Scene::RunFixedUpdate() {
+template <class Call>
+void Scene::RunHook(std::vector<Behaviour*>& list, uint8_t hook, const char* name, Call call) {
     bool prune = false;
-    for (size_t i = 0, n = fixedUpdate_.size(); i < n; ++i) {
-        Behaviour* b = fixedUpdate_[i];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Behaviour* b = list[i];
         if (!b->on_ || !b->started_) continue;
-        Guarded(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
-        prune |= (b->unusedHooks_ & Behaviour::kFixedUpdateHook) != 0;
+        Guarded(*b, name, [&] { call(*b); });
+        prune |= (b->unusedHooks_ & hook) != 0;
     }
-    if (prune)
-        std::erase_if(fixedUpdate_,
-                      [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kFixedUpdateHook; });
+    if (prune) std::erase_if(list, [hook](Behaviour* b) { return (b->unusedHooks_ & hook) != 0; });
+}
+
+void Scene::RunFixedUpdate() {
+    RunHook(fixedUpdate_, Behaviour::kFixedUpdateHook, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::RunStart() {
@@ -371,26 +374,11 @@ void Scene::RunStart() {
 }
 
 void Scene::RunUpdate() {
-    bool prune = false;
-    for (size_t i = 0, n = update_.size(); i < n; ++i) {
-        Behaviour* b = update_[i];
-        if (!b->on_ || !b->started_) continue;
-        Guarded(*b, "Update", [&] { b->Update(); });
-        prune |= (b->unusedHooks_ & Behaviour::kUpdateHook) != 0;
-    }
-    if (prune) std::erase_if(update_, [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kUpdateHook; });
+    RunHook(update_, Behaviour::kUpdateHook, "Update", [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    bool prune = false;
-    for (size_t i = 0, n = lateUpdate_.size(); i < n; ++i) {
-        Behaviour* b = lateUpdate_[i];
-        if (!b->on_ || !b->started_) continue;
-        Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
-        prune |= (b->unusedHooks_ & Behaviour::kLateUpdateHook) != 0;
-    }
-    if (prune)
-        std::erase_if(lateUpdate_, [](Behaviour* b) { return b->unusedHooks_ & Behaviour::kLateUpdateHook; });
+    RunHook(lateUpdate_, Behaviour::kLateUpdateHook, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 // ---- routines ----

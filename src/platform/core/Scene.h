@@ -111,6 +111,9 @@ private:
     void DestroyNow(GameObject& object);
     void Teardown(GameObject& object);
     void PurgeLists();
+    // One hook over its list; a behaviour whose class leaves the hook empty drops off the list.
+    template <class Call>
+    void RunHook(std::vector<Behaviour*>& list, uint8_t hook, const char* name, Call call);
     void RefreshActive(GameObject& object, bool parentActive);
 
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
