@@ -104,10 +104,9 @@ void Bot::LateUpdate() {
         retreatUntil_ = now + kRetreatSeconds;
     bool retreating = now < retreatUntil_;
 
-    // Face the way to go: the next corner of the path, or the enemy once in reach.
-    Vec3 aim = distance > reach * 1.5f ? Waypoint(here, target) - here : flat;
+    // Face the way to go: the next corner of the path, or the enemy once in reach (or while backing off from it).
+    Vec3 aim = !retreating && distance > reach * 1.5f ? Waypoint(here, target) - here : flat;
     float turn = std::clamp(DeltaAngle(me.eulerAngles().y, Yaw(aim)), -turnPerFrame, turnPerFrame);
-    if (retreating) turn = std::clamp(DeltaAngle(me.eulerAngles().y, Yaw(flat)), -turnPerFrame, turnPerFrame);
     if (std::abs(turn) > 0.05f)
         Input::Queue(
             {InputEvent::Kind::MouseMove, KeyCode::None, kMousePointerId, {turn / kMouseDegreesPerPixel, 0}});

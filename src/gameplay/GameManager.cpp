@@ -225,13 +225,14 @@ void GameManager::LevelComplete() {
     WinCanvas->SetActive(false);
     Progress::UnlockAfterCompleting(LevelSelControler::Level_No);
     Prefs::SetInt(keys::TotalCash, Prefs::GetInt(keys::TotalCash) + Progress::kCoinsPerCompletedLevel);
-    StartRoutine(AfterComplete());
+    StartRoutine(StopAfterCover(completeSound));
     Invoke("LoadingFalse", 2 * kEndScreenCover);
 }
 
-Routine GameManager::AfterComplete() {
+// A result jingle ends as the cover's first wait does.
+Routine GameManager::StopAfterCover(Ref<AudioSource> jingle) {
     co_await Wait(kEndScreenCover);
-    completeSound->Stop();
+    jingle->Stop();
 }
 
 void GameManager::LoadingFalse() {
@@ -244,13 +245,8 @@ void GameManager::LevelFailed() {
     failedSound->Play();
     DisplayGameplayUI(false);
     LoadingPanel->SetActive(true);
-    StartRoutine(AfterFailed());
+    StartRoutine(StopAfterCover(failedSound));
     Invoke("LoadingFalse2", 2 * kEndScreenCover);
-}
-
-Routine GameManager::AfterFailed() {
-    co_await Wait(kEndScreenCover);
-    failedSound->Stop();
 }
 
 void GameManager::LoadingFalse2() {

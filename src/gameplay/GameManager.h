@@ -120,8 +120,7 @@ private:
     Routine UpdateTimerBarHandler();
     Routine Timer();
     Routine Dance();
-    Routine AfterComplete();
-    Routine AfterFailed();
+    Routine StopAfterCover(Ref<AudioSource> jingle);
     Routine StartCarck();
     Routine LiftingWait(Ref<GameObject> car);
     Routine carThrowWait(Ref<GameObject> car);
