@@ -91,8 +91,11 @@ void ShareSheet::Share(const std::string& subject, const std::string& text) {
 }
 
 ShareSheet& ShareSheet::Build(Scene& s) {
-    static const std::shared_ptr<Sprite> rounded = Sprite::RoundedRect(96, 96, 22);
-    static const std::shared_ptr<Sprite> disc = Sprite::Circle(128);
+    const Vec2 cardSize{640, 400}, buttonSize{260, 72}, closeSize{68, 68};
+    // Pictures made at the size they are drawn keep their corners round rather than stretched.
+    static const std::shared_ptr<Sprite> cardPicture = Sprite::RoundedRect(640, 400, 34);
+    static const std::shared_ptr<Sprite> buttonPicture = Sprite::RoundedRect(260, 72, 24);
+    static const std::shared_ptr<Sprite> disc = Sprite::Circle(68);
 
     GameObject& root = s.CreateGameObject("ShareSheet");
     root.SetActive(false);  // shown by Show, once it has its text
@@ -107,15 +110,17 @@ ShareSheet& ShareSheet::Build(Scene& s) {
     dimRect.SetSizeDelta({0, 0});
     Picture(dim, kDim, nullptr);
 
-    GameObject& card = Element(s, root.transform(), "Card", kMiddle, {0, 10}, {640, 420});
-    Picture(card, kCard, rounded);
+    GameObject& card = Element(s, root.transform(), "Card", kMiddle, {0, 0}, cardSize);
+    Picture(card, kCard, cardPicture);
     Transform& c = card.transform();
-    Label(s, c, "Title", "Share Via", {0, 145}, {560, 80}, 52);
-    sheet.message_ = Label(s, c, "Message", "", {0, 45}, {560, 110}, 20, kSoftText);
-    PanelButton(s, c, "CopyBtn", "Copy", {-150, -80}, {260, 72}, kBlue, rounded, sheet, "Copy", 28);
-    PanelButton(s, c, "EmailBtn", "E-mail", {150, -80}, {260, 72}, kGreen, rounded, sheet, "Email", 28);
-    sheet.status_ = Label(s, c, "Status", "", {0, -160}, {560, 40}, 20, kSoftText);
-    PanelButton(s, c, "CloseBtn", "X", {290, 180}, {68, 68}, kRed, disc, sheet, "Close", 28);
+    Label(s, c, "Title", "Share Via", {0, 135}, {560, 80}, 52);
+    sheet.message_ = Label(s, c, "Message", "", {0, 40}, {560, 110}, 20, kSoftText);
+    PanelButton(s, c, "CopyBtn", "Copy", {-150, -80}, buttonSize, kBlue, buttonPicture, sheet, "Copy", 28);
+    PanelButton(s, c, "EmailBtn", "E-mail", {150, -80}, buttonSize, kGreen, buttonPicture, sheet, "Email",
+                28);
+    sheet.status_ = Label(s, c, "Status", "", {0, -150}, {560, 40}, 20, kSoftText);
+    PanelButton(s, c, "CloseBtn", "X", {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, closeSize, kRed, disc,
+                sheet, "Close", 28);
     return sheet;
 }
 
