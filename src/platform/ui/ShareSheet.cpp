@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -21,13 +22,7 @@ namespace {
 // Above every menu and cover, so the panel is never hidden behind the screen that asked for it.
 constexpr int kSortOrder = 1000;
 
-// The level HUD's colours, so the panel reads as part of the same game.
-constexpr Vec4 kDim{0.02f, 0.03f, 0.06f, 0.72f};
-constexpr Vec4 kCard{0.1f, 0.12f, 0.2f, 0.95f};
-constexpr Vec4 kBlue{0.22f, 0.5f, 0.9f, 1};
-constexpr Vec4 kGreen{0.25f, 0.72f, 0.33f, 1};
-constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
-constexpr Vec4 kSoftText{0.9f, 0.92f, 1, 1};
+using namespace palette;
 
 const Vec2 kMiddle{0.5f, 0.5f};
 
