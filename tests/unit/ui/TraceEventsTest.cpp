@@ -61,7 +61,7 @@ TEST(TraceEvents, EachRealChangeIsOneLineAndBuildingTheSceneIsNone) {
     Button& button = *s.Find("HUD/Btn")->GetComponent<Button>();
     Image& image = *s.Find("HUD/Pic")->GetComponent<Image>();
     MeshRenderer& box = *s.Find("Box")->GetComponent<MeshRenderer>();
-    auto ring = Sprite::Ring(8, 2), disc = Sprite::Circle(8);
+    auto ring = Sprite::Ring(8, 2), padlock = Sprite::Circle(8, "padlock");
     auto brick = box.material(), glass = Material::Make("Glass", {0, 0, 1, 1});
 
     struct Case {
@@ -86,10 +86,10 @@ TEST(TraceEvents, EachRealChangeIsOneLineAndBuildingTheSceneIsNone) {
         {"image",
          "name",
          [&] {
-             for (auto* p : {&disc, &disc, &ring, &ring}) image.sprite = *p;
+             for (auto* p : {&padlock, &padlock, &ring, &ring}) image.sprite = *p;
              image.sprite = nullptr;
          },
-         {"circle", "ring", nullptr}},
+         {"padlock", "ring", nullptr}},
         {"material",
          "name",
          [&] {
