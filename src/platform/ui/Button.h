@@ -17,7 +17,7 @@ namespace sq {
 class Button : public Behaviour, public PointerHandler {
 public:
     Button();
-    Button(const Button& other);
+    Button(const Button& other);  // copies the fields one by one: a new field goes there too
 
     // Reads and assigns as a bool; a change shows in the trace.
     Watched<bool> interactable;

@@ -17,7 +17,7 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 class Image : public Graphic {
 public:
     Image();
-    Image(const Image& other);
+    Image(const Image& other);  // copies the fields one by one: a new field goes there too
 
     // Assigned like a shared pointer; a change of picture shows in the trace by the picture's name.
     Watched<std::shared_ptr<Sprite>> sprite;
