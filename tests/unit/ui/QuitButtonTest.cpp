@@ -32,7 +32,8 @@ TEST(QuitButton, EndsTheRunWithZeroAfterTheFrameOfTheClickAndSavesThatFrame) {
     constexpr uint64_t kClickFrame = 20;
     uint64_t start = Time::frameCount();
     w.engine().SetInputHook([&] {
-        if (Time::frameCount() == start + kClickFrame) EventSystem::ClickButtonAtPath(w.scene(), "HUD/YesBtn");
+        if (Time::frameCount() == start + kClickFrame)
+            EventSystem::ClickButtonAtPath(w.scene(), "HUD/YesBtn");
     });
     int code = HeadlessDriver::Run(w.engine(), 1000, std::nullopt);
     w.engine().SetInputHook({});
