@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {
