@@ -18,6 +18,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/ButtonListing.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameOptions.h"
 #include "scenes/SceneList.h"
@@ -39,12 +40,13 @@ struct Args {
     std::string logLevel = "info";
     std::string trace;
     std::string input;
+    bool listButtons = false;
 };
 
 constexpr const char* kUsage =
     "usage: streetquake [--headless] [--scene NAME] [--level N] [--bot] [--frames N] [--seconds S]\n"
     "                   [--prefs FILE] [--data DIR] [--seed N] [--size WxH] [--screenshot FILE]\n"
-    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE]\n";
+    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE] [--list-buttons]\n";
 
 int BadArgument(const std::string& message) {
     std::fprintf(stderr, "streetquake: %s\n%s", message.c_str(), kUsage);
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     cli.add_option("--trace", a.trace, "Write one JSON line per thing that happens to this file");
     cli.add_option("--input", a.input, "Replay timed input from this file of JSON lines")
         ->check(CLI::ExistingFile);
+    cli.add_flag("--list-buttons", a.listButtons,
+                 "When the run ends, print one JSON line per button of the scene then loaded");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -157,6 +161,8 @@ int main(int argc, char** argv) {
         if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
         code = driver.Run(engine, a.frames, a.seconds);
     }
+    if (a.listButtons)
+        for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';
     sq::Prefs::Close();
     sq::Trace::Emit("exit", {{"code", code}});
     sq::Trace::Close();

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/FitToScreen.h"
@@ -17,15 +18,7 @@ namespace sq {
 namespace {
 
 using namespace ui;
-
-constexpr Vec4 kDim{0.02f, 0.03f, 0.06f, 0.72f};
-constexpr Vec4 kBarBack{0.05f, 0.05f, 0.08f, 0.75f};
-constexpr Vec4 kGreen{0.25f, 0.72f, 0.33f, 1};
-constexpr Vec4 kBlue{0.22f, 0.5f, 0.9f, 1};
-constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
-constexpr Vec4 kOrange{0.96f, 0.58f, 0.16f, 1};
-constexpr Vec4 kPurple{0.58f, 0.33f, 0.86f, 1};
-constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
+using namespace palette;
 
 Image& Bar(Scene& s, Transform& parent, const char* name, Vec2 pos, Vec2 size, Vec4 colour,
            const char* caption) {

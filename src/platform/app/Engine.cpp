@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Clipboard.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/EventSystem.h"
@@ -21,6 +22,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     Input::Reset();
     Random::InitState(options.seed);
     Links::SetHeadless(options.headless);
+    Clipboard::Reset();
     AudioSystem::Open(options.headless);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Clipboard.h"
 
 namespace sq {
 
@@ -124,6 +125,7 @@ struct WindowDriver::Impl {
             ImGui::DestroyContext();
             imguiUp = false;
         }
+        Clipboard::SetWriter({});
         renderer.reset();  // while its context is still current
         for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
         controllers.clear();
@@ -412,6 +414,11 @@ bool WindowDriver::Open() {
     d.imguiUp = true;
     if (d.interfaceSetup) d.interfaceSetup();
     d.UpdateScreenSize();
+    Clipboard::SetWriter([](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+        Log::Error("the clipboard refused the text: {}", SDL_GetError());
+        return false;
+    });
     return true;
 }
 

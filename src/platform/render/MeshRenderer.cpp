@@ -4,6 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
 #include "platform/render/RenderWorld.h"
 
 namespace sq {
@@ -11,7 +13,10 @@ namespace sq {
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     if (!material)
         return Log::Error("'{}': SetMaterial without a material; the old one stays", gameObject().name);
+    if (material == material_) return;
     material_ = std::move(material);
+    if (Trace::enabled() && !scene().building())
+        Trace::Emit("material", {{"path", gameObject().path()}, {"name", material_->name}});
 }
 
 Bounds MeshRenderer::worldBounds() const {

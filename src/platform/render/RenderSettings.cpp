@@ -1,6 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/Trace.h"
 
 namespace sq {
 
@@ -9,7 +10,9 @@ RenderSettings& RenderSettings::current() {
 }
 
 void RenderSettings::SetSky(const SkyMaterial& sky) {
+    bool changed = !(sky == sky_);
     sky_ = sky;
+    if (changed && Trace::enabled() && !scene_->building()) Trace::Emit("sky", {{"name", sky_.name}});
     if (fogFollowsSky) fogColor = sky.horizonColor;
 }
 

@@ -11,7 +11,7 @@ enum class FogMode { Linear, Exponential };
 // reach.
 class RenderSettings : public SceneService {
 public:
-    explicit RenderSettings(Scene&) {}
+    explicit RenderSettings(Scene& scene) : scene_(&scene) {}
     // The active scene's settings.
     static RenderSettings& current();
 
@@ -33,6 +33,7 @@ public:
     float shadowDistance = 80.f;  // metres around the camera that receive shadows
 
 private:
+    Scene* scene_;
     SkyMaterial sky_;
 };
 

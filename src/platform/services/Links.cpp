@@ -53,14 +53,19 @@ bool Links::IsAllowed(std::string_view address) {
 
 bool Links::Open(std::string_view address) {
     LinksState& s = State();
+    // An empty address is a setting left blank; it must not open the desktop's idea of a default page.
+    if (address.empty()) {
+        Log::Error("link refused: no address (is its setting empty?)");
+        return false;
+    }
     if (!IsAllowed(address)) {
         Log::Error("link refused: \"{}\" is not a web or mail address", address);
         return false;
     }
     std::string a(address);
+    if (Trace::enabled()) Trace::Emit("link", {{"address", a}});
     if (s.headless) {
         Log::Info("opening {}", a);
-        Trace::Emit("link", {{"address", a}});
         return true;
     }
     return s.opener ? s.opener(a) : SpawnDesktopOpener(a);

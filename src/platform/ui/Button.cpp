@@ -4,16 +4,43 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
+#include "platform/core/TypeName.h"
 
 namespace sq {
 
+namespace {
+void TraceInteractable(const Component& button, const bool& on) {
+    if (Trace::enabled() && !button.scene().building())
+        Trace::Emit("interactable", {{"path", button.gameObject().path()}, {"value", on}});
+}
+}  // namespace
+
+Button::Button() : interactable(*this, &TraceInteractable, true) {}
+
+// A copy is not held down by the pointers that hold the original.
+Button::Button(const Button& other)
+    : Behaviour(other),
+      PointerHandler(other),
+      interactable(*this, other.interactable),
+      normalColor(other.normalColor),
+      pressedColor(other.pressedColor),
+      disabledColor(other.disabledColor),
+      listeners_(other.listeners_) {}
+
 void Button::AddListener(std::function<void()> action) {
     if (!action) return Log::Error("'{}': ignored an empty on-click action", gameObject().path());
-    listeners_.push_back({std::move(action), {}, {}, {}});
+    listeners_.push_back({std::move(action), {}, {}, {}, {}});
 }
 
-void Button::AddListener(Behaviour& target, std::string operation, MessageArg arg) {
-    listeners_.push_back({{}, Ref<Behaviour>(target), std::move(operation), std::move(arg)});
+void Button::AddListener(Behaviour& target, const std::string& operation, MessageArg arg) {
+    listeners_.push_back(
+        {{}, Ref<Behaviour>(target), operation, std::move(arg), TypeName(typeid(target)) + "." + operation});
+}
+
+std::optional<Button::Call> Button::firstCall() const {
+    for (const Listener& l : listeners_)
+        if (!l.action) return Call{l.calls, l.arg};
+    return std::nullopt;
 }
 
 Vec4 Button::tint() const {
@@ -23,7 +50,11 @@ Vec4 Button::tint() const {
 
 void Button::Click() {
     if (!interactable) return;
-    if (Trace::enabled()) Trace::Emit("click", {{"path", gameObject().path()}});
+    if (Trace::enabled()) {
+        std::optional<Call> call = firstCall();
+        Trace::Emit("click", {{"path", gameObject().path()},
+                              {"calls", call ? nlohmann::json(call->calls) : nlohmann::json(nullptr)}});
+    }
     // An action may add or clear listeners; the click runs the ones there were when it began.
     std::vector<Listener> run = listeners_;
     for (const Listener& l : run) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Watched.h"
 
 namespace sq {
 
@@ -14,7 +16,11 @@ namespace sq {
 // stops the pointer, as a greyed-out button does.
 class Button : public Behaviour, public PointerHandler {
 public:
-    bool interactable = true;
+    Button();
+    Button(const Button& other);  // copies the fields one by one: a new field goes there too
+
+    // Reads and assigns as a bool; a change shows in the trace.
+    Watched<bool> interactable;
     // Multiplied into the colour of the image on the same object.
     Vec4 normalColor{1, 1, 1, 1};
     Vec4 pressedColor{0.72f, 0.72f, 0.72f, 1};
@@ -23,9 +29,16 @@ public:
     void AddListener(std::function<void()> action);
     // Binds an operation that `target` exposes by name, as scene data does; `arg` is the value set on the
     // button.
-    void AddListener(Behaviour& target, std::string operation, MessageArg arg = {});
+    void AddListener(Behaviour& target, const std::string& operation, MessageArg arg = {});
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
+
+    // What a click calls, for the trace and the button listing: the first operation bound by name.
+    struct Call {
+        std::string calls;  // "MenuControler.OnclickPlay"
+        MessageArg argument;
+    };
+    std::optional<Call> firstCall() const;
 
     // Runs the on-click actions now, as a click does (and traces it); nothing when not interactable.
     void Click();
@@ -43,6 +56,7 @@ private:
         Ref<Behaviour> target;
         std::string operation;
         MessageArg arg;
+        std::string calls;  // named when bound, so a target destroyed since still says what it was
     };
     std::vector<Listener> listeners_;
     std::vector<int> pressedBy_;  // pointers held down on it

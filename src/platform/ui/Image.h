@@ -3,6 +3,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Watched.h"
 
 namespace sq {
 
@@ -15,7 +16,11 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 // bars, recharge covers, loading bars.
 class Image : public Graphic {
 public:
-    std::shared_ptr<Sprite> sprite;
+    Image();
+    Image(const Image& other);  // copies the fields one by one: a new field goes there too
+
+    // Assigned like a shared pointer; a change of picture shows in the trace by the picture's name.
+    Watched<std::shared_ptr<Sprite>> sprite;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;  // radial only

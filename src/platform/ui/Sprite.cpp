@@ -45,25 +45,25 @@ Vec4 Cover(float distance) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Circle(int diameter) {
+std::shared_ptr<Sprite> Sprite::Circle(int diameter, std::string name) {
     float r = static_cast<float>(diameter) * 0.5f;
-    return Paint("circle", diameter, diameter,
+    return Paint(std::move(name), diameter, diameter,
                  [r](Vec2 uv) { return Cover(glm::length((uv - 0.5f) * (2.f * r)) - r); });
 }
 
-std::shared_ptr<Sprite> Sprite::Ring(int diameter, float thickness) {
+std::shared_ptr<Sprite> Sprite::Ring(int diameter, float thickness, std::string name) {
     float r = static_cast<float>(diameter) * 0.5f;
     float half = std::max(thickness, 1.f) * 0.5f;
-    return Paint("ring", diameter, diameter, [r, half](Vec2 uv) {
+    return Paint(std::move(name), diameter, diameter, [r, half](Vec2 uv) {
         float d = glm::length((uv - 0.5f) * (2.f * r));
         return Cover(std::abs(d - (r - half)) - half);
     });
 }
 
-std::shared_ptr<Sprite> Sprite::RoundedRect(int width, int height, float radius) {
+std::shared_ptr<Sprite> Sprite::RoundedRect(int width, int height, float radius, std::string name) {
     Vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
     float rad = std::clamp(radius, 0.f, std::min(half.x, half.y));
-    return Paint("rounded rect", width, height, [half, rad](Vec2 uv) {
+    return Paint(std::move(name), width, height, [half, rad](Vec2 uv) {
         Vec2 q = glm::abs((uv - 0.5f) * (2.f * half)) - (half - rad);
         float outside = glm::length(glm::max(q, Vec2(0.f)));
         float inside = std::min(std::max(q.x, q.y), 0.f);

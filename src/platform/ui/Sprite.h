@@ -31,10 +31,12 @@ public:
     // Each pixel's colour from `paint`, called with the pixel centre in 0…1 (x right, y up).
     static std::shared_ptr<Sprite> Paint(std::string name, int width, int height,
                                          const std::function<Vec4(Vec2)>& paint);
-    // White shapes with soft one-pixel edges, to be tinted by the image's colour.
-    static std::shared_ptr<Sprite> Circle(int diameter);
-    static std::shared_ptr<Sprite> Ring(int diameter, float thickness);
-    static std::shared_ptr<Sprite> RoundedRect(int width, int height, float radius);
+    // White shapes with soft one-pixel edges, to be tinted by the image's colour. The name is what the trace
+    // shows when an image takes the picture ("padlock", "music on").
+    static std::shared_ptr<Sprite> Circle(int diameter, std::string name = "circle");
+    static std::shared_ptr<Sprite> Ring(int diameter, float thickness, std::string name = "ring");
+    static std::shared_ptr<Sprite> RoundedRect(int width, int height, float radius,
+                                               std::string name = "rounded rect");
 
 private:
     std::string name_;

@@ -33,7 +33,8 @@ public:
     Vec2 shadowDistance{1.5f, -1.5f};  // canvas units, y up
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A real change shows in the trace.
+    void SetText(std::string text);
 
 private:
     std::string text_;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Trace.h"
+#include "support/TraceCapture.h"
 
 namespace sq::test {
 
@@ -22,39 +22,6 @@ inline std::shared_ptr<const AudioClip> ToneClip(const std::string& name, float 
     for (size_t i = 0; i < s.size(); ++i) s[i] = level * std::sin(static_cast<float>(i) * 0.1f);
     return std::make_shared<const AudioClip>(name, rate, std::move(s));
 }
-
-// Opens the trace on a file of its own for the life of the object.
-class TraceCapture {
-public:
-    explicit TraceCapture(const std::string& tag)
-        // The process id keeps test programs that ctest runs side by side off each other's files.
-        : path_(std::filesystem::temp_directory_path() /
-                ("sq-audio-" + tag + "-" + std::to_string(getpid()) + ".jsonl")) {
-        Trace::Open(path_.string());
-    }
-    ~TraceCapture() {
-        Trace::Close();
-        std::filesystem::remove(path_);
-    }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    // The "sound" lines so far.
-    std::vector<nlohmann::json> Sounds() const { return Events("sound"); }
-    // The lines of one event so far.
-    std::vector<nlohmann::json> Events(const std::string& event) const {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(path_);
-        for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line, nullptr, false);
-            if (!j.is_discarded() && j.value("event", "") == event) out.push_back(j);
-        }
-        return out;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline float PeakOf(const std::vector<float>& s) {
     float p = 0.f;

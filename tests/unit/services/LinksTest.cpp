@@ -6,8 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/services/Prefs.h"
-#include "support/TestWorld.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
+#include "support/TraceCapture.h"
 
 namespace sq {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(LinksOpen, HeadlessEngineLogsAndTracesInsteadOfOpening) {
         << trace;
     EXPECT_NE(trace.find(R"("event":"pref","frame":)"), std::string::npos) << trace;
     EXPECT_NE(trace.find(R"("key":"facebook","time":0.0,"value":1)"), std::string::npos) << trace;
+}
+
+TEST_F(LinksOpen, AnEmptyAddressSaysSoAndOnlyOpenedAddressesAreTraced) {
+    test::TraceCapture trace("links");
+    EXPECT_FALSE(Links::Open(""));
+    EXPECT_EQ(Log::Count("no address"), 1);
+    EXPECT_FALSE(Links::Open("file:///etc/passwd"));
+    EXPECT_TRUE(Links::Open("mailto:?subject=Hi"));
+    EXPECT_EQ(opened, std::vector<std::string>{"mailto:?subject=Hi"});
+    auto links = trace.Events("link");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]["address"], "mailto:?subject=Hi");
 }
 
 // The real desktop opener, with a stand-in xdg-open first on PATH that records its arguments.

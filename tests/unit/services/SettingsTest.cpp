@@ -58,6 +58,12 @@ TEST(SettingsShipped, EveryAddressIsSetAndOpenable) {
     EXPECT_FALSE(Settings::Get("LeaderboardId").empty());
 }
 
+TEST(SettingsShipped, TheSharedMessageHasASubjectAndPointsAtTheGamesStorePage) {
+    Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+    EXPECT_FALSE(Settings::Get("ShareSubject").empty());
+    EXPECT_NE(Settings::Get("ShareText").find(Settings::Get("RateUsAddress")), std::string::npos);
+}
+
 // The player's folders follow the base-directory variables, falling back to the home folder.
 TEST(UserFolders, FollowTheEnvironment) {
     struct Case {
