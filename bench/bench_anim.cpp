@@ -5,8 +5,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorSystem.h"
-#include "platform/anim/RigClips.h"
 #include "platform/core/Scene.h"
+#include "scenes/content/RigClips.h"
 
 namespace sq {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/ClipLibrary.h"
+#include "scenes/content/GameSounds.h"
 
 namespace {
 

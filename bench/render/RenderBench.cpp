@@ -20,6 +20,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatching.h"
+#include "scenes/content/StreetPictures.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ void BuildCity(sq::Scene& s, const Options& o) {
         Vec4 wall(0.45f + 0.1f * i, 0.40f + 0.05f * i, 0.38f, 1);
         facades[i] = Material::Textured(
             "Facade" + std::to_string(i),
-            Texture::WindowGrid(wall, {0.15f, 0.18f, 0.24f, 1}, {1, 0.9f, 0.6f, 1}, 4, 6, 0.3f, i + 1),
+            StreetPictures::WindowGrid(wall, {0.15f, 0.18f, 0.24f, 1}, {1, 0.9f, 0.6f, 1}, 4, 6, 0.3f, i + 1),
             {2, 3});
     }
     auto road = Material::Textured(
-        "Road", Texture::RoadMarkings({0.2f, 0.2f, 0.22f, 1}, {0.9f, 0.9f, 0.85f, 1}), {1, 20});
+        "Road", StreetPictures::RoadMarkings({0.2f, 0.2f, 0.22f, 1}, {0.9f, 0.9f, 0.85f, 1}), {1, 20});
     auto pavement = Material::Make("Pavement", {0.55f, 0.55f, 0.52f, 1});
     auto lampMat = Material::Make("Lamp", {0.15f, 0.15f, 0.15f, 1});
     auto carMats = {Material::Make("CarRed", {0.8f, 0.1f, 0.1f, 1}),

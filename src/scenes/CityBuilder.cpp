@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +18,7 @@
 #include "scenes/CityLighting.h"
 #include "scenes/CityProps.h"
 #include "scenes/FighterParts.h"
+#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Primitives.h"
 #include "scenes/FighterParts.h"
+#include "scenes/content/StreetPictures.h"
 
 namespace sq {
 
@@ -118,18 +119,18 @@ CityKit::CityKit() {
     for (int i = 0; i < kStyles; ++i) {
         const auto seed = static_cast<uint32_t>(i + 1);
         const Vec4 wall = wallColours[i], dim(Vec3(wall) * 0.55f, 1), shop(Vec3(wall) * 0.6f, 1);
-        dayWindows[i] = Sharpened(Texture::WindowGrid(wall, glass, lit, 4, 4, 0.08f, seed));
+        dayWindows[i] = Sharpened(StreetPictures::WindowGrid(wall, glass, lit, 4, 4, 0.08f, seed));
         nightWindows[i] =
-            Sharpened(Texture::WindowGrid(dim, Rgb(0.05f, 0.06f, 0.09f), glow, 4, 4, 0.45f, seed));
+            Sharpened(StreetPictures::WindowGrid(dim, Rgb(0.05f, 0.06f, 0.09f), glow, 4, 4, 0.45f, seed));
         facades[i] = Material::Textured("Facade" + std::to_string(i), dayWindows[i]);
         shopfronts[i] = Material::Textured(
             "Shopfront" + std::to_string(i),
-            Sharpened(Texture::WindowGrid(shop, Rgb(0.42f, 0.52f, 0.58f), Rgb(0.95f, 0.9f, 0.75f), 6, 2, 0.5f,
-                                          seed + 10)));
+            Sharpened(StreetPictures::WindowGrid(shop, Rgb(0.42f, 0.52f, 0.58f), Rgb(0.95f, 0.9f, 0.75f), 6,
+                                                 2, 0.5f, seed + 10)));
     }
 
     const Vec4 asphalt = Rgb(0.21f, 0.21f, 0.23f);
-    road = Material::Textured("Road", Texture::RoadMarkings(asphalt, Rgb(0.93f, 0.9f, 0.8f)));
+    road = Material::Textured("Road", StreetPictures::RoadMarkings(asphalt, Rgb(0.93f, 0.9f, 0.8f)));
     junction = Material::Make("Junction", asphalt);
     pavement =
         Material::Textured("Pavement", Texture::Checker(Rgb(0.6f, 0.6f, 0.58f), Rgb(0.56f, 0.56f, 0.55f), 8));

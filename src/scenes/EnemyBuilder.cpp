@@ -7,17 +7,17 @@
 #include "combat/HealthController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipLibrary.h"
+#include "platform/core/DestroyAfter.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/FaceCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
-#include "scenes/DestroyAfter.h"
 #include "scenes/EnemyLooks.h"
-#include "scenes/FaceCamera.h"
 #include "scenes/FighterWeapons.h"
+#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

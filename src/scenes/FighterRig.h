@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "combat/MonsterLocomotion.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/anim/RigClips.h"
+#include "scenes/content/RigClips.h"
 
 namespace sq {
 
@@ -55,8 +56,8 @@ public:
                                                                float gaitSpeed);
 
     // Monster locomotion flags, set from the body's speed.
-    static constexpr const char* kWalking = "isWalking";
-    static constexpr const char* kRunning = "isRunning";
+    static constexpr const char* kWalking = MonsterLocomotion::kWalking;
+    static constexpr const char* kRunning = MonsterLocomotion::kRunning;
 };
 
 }  // namespace sq

@@ -3,6 +3,7 @@
 #include "combat/Bot.h"
 #include "combat/CharacterControl.h"
 #include "combat/FollowCamera.h"
+#include "combat/FrontView.h"
 #include "combat/KillEverything.h"
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
@@ -10,7 +11,7 @@
 #include "gameplay/PauseOnFocusLoss.h"
 #include "gameplay/instructions.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipLibrary.h"
+#include "platform/core/HideAfter.h"
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/SphereCollider.h"
@@ -23,11 +24,10 @@
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilder.h"
 #include "scenes/EnemyBuilder.h"
-#include "scenes/FrontView.h"
 #include "scenes/GameOptions.h"
-#include "scenes/HideAfter.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

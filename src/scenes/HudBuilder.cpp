@@ -5,12 +5,12 @@
 #include "gameplay/SpecialAttackLoading.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FitToScreen.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyButton.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/FitToScreen.h"
-#include "scenes/KeyButton.h"
 #include "scenes/UiKit.h"
 
 namespace sq {

@@ -3,10 +3,10 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitAfter.h"
 #include "progress/Constants.h"
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
-#include "scenes/QuitAfter.h"
 
 namespace sq {
 

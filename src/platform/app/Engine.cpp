@@ -59,25 +59,40 @@ void Engine::StepPhysics(Scene& scene) {
     if (steps == kMaxPhysicsStepsPerFrame && physicsTime_ > Time::fixedDeltaTime) physicsTime_ = 0;
 }
 
+void Engine::ApplyInput(Scene& scene) {
+    if (inputHook_) inputHook_();
+    Input::BeginFrame(Time::unscaledDeltaTime());
+    EventSystem::Dispatch(scene);
+}
+
+void Engine::Animate(Scene& scene) {
+    if (auto* nav = scene.FindService<NavWorld>()) nav->Update(Time::deltaTime());
+    if (auto* anim = scene.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
+}
+
+void Engine::Render(Scene& scene) {
+    if (renderHook_) renderHook_(scene);
+}
+
+void Engine::EndFrame(Scene& scene) {
+    scene.EndOfFrame();
+    scenes_.AdvanceLoads();  // `scene` may be gone from here on
+    Prefs::FlushIfChanged();
+}
+
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Scene& s = scene();
-
-    if (inputHook_) inputHook_();
-    Input::BeginFrame(Time::unscaledDeltaTime());  // 1
-    EventSystem::Dispatch(s);
-    StepPhysics(s);                                                             // 2
-    s.RunStart();                                                               // 3
-    s.RunUpdate();                                                              // 4
-    s.RunRoutinesAndInvokes();                                                  // 5
-    if (auto* nav = s.FindService<NavWorld>()) nav->Update(Time::deltaTime());  // 6
-    if (auto* anim = s.FindService<AnimatorSystem>()) anim->Update(Time::deltaTime());
-    s.RunLateUpdate();                // 7
-    if (renderHook_) renderHook_(s);  // 8
-    s.EndOfFrame();                   // 9
-    scenes_.AdvanceLoads();
-    Prefs::FlushIfChanged();
-    AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
+    ApplyInput(s);                                   // 1
+    StepPhysics(s);                                  // 2
+    s.RunStart();                                    // 3
+    s.RunUpdate();                                   // 4
+    s.RunRoutinesAndInvokes();                       // 5
+    Animate(s);                                      // 6
+    s.RunLateUpdate();                               // 7
+    Render(s);                                       // 8
+    EndFrame(s);                                     // 9
+    AudioSystem::Update(Time::unscaledDeltaTime());  // 10
 }
 
 }  // namespace sq

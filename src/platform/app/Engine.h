@@ -12,17 +12,18 @@ struct EngineOptions {
     uint64_t seed = 1;
 };
 
-// Runs frames. One frame, the same in the window and headless:
-//   1. input events of the frame are applied; interface pointer handlers run
+// Runs frames. One frame, the same in the window and headless, one line per step in Frame():
+//   1. input: the input hook (replay, bot), then the frame's events; interface pointer handlers run
 //   2. physics steps: FixedUpdate, one physics step, its contact callbacks; per whole 0.02 s of scaled time,
 //      at most 8 a frame
 //   3. Start of behaviours that have not started
 //   4. Update
-//   5. routines and delayed calls that are due
-//   6. navigation agents, then animators
+//   5. routines, then delayed calls, that are due
+//   6. navigation agents move their objects, then animators pose theirs and fire events
 //   7. LateUpdate
-//   8. render (window only)
+//   8. render (the render hook; window only)
 //   9. end of frame: destroyed objects go, a requested scene load happens, changed progress is saved
+//  10. audio: the mixer moves on by real time, whatever the time scale
 class Engine {
 public:
     static constexpr int kMaxPhysicsStepsPerFrame = 8;
@@ -46,7 +47,11 @@ public:
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
 
 private:
+    void ApplyInput(Scene& scene);
     void StepPhysics(Scene& scene);
+    void Animate(Scene& scene);
+    void Render(Scene& scene);
+    void EndFrame(Scene& scene);
 
     EngineOptions options_;
     SceneManager scenes_;

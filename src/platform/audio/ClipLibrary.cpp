@@ -3,48 +3,29 @@
 #include <map>
 
 #include "platform/audio/ClipSynth.h"
-#include "platform/audio/EffectSounds.h"
-#include "platform/audio/MusicLoops.h"
 #include "platform/core/Log.h"
 
 namespace sq {
 
 namespace {
 
-using Recipe = Samples (*)(ClipSynth&);
-
 struct Entry {
-    const char* name;
-    Recipe recipe;
+    std::string name;
+    ClipLibrary::Recipe recipe;
 };
 
-constexpr Entry kRecipes[] = {
-    {"GameplayMusic", &MusicLoops::Gameplay},
-    {"MenuMusic", &MusicLoops::Menu},
-    {"ClockTicking", &EffectSounds::ClockTicking},
-    {"HeartBeat", &EffectSounds::HeartBeat},
-    {"CountdownBeep", &EffectSounds::CountdownBeep},
-    {"Victory", &EffectSounds::Victory},
-    {"Failure", &EffectSounds::Failure},
-    {"TimesUp", &EffectSounds::TimesUp},
-    {"Reward", &EffectSounds::Reward},
-    {"PowerUp", &EffectSounds::PowerUp},
-    {"Fountain", &EffectSounds::Fountain},
-    {"Punch", &EffectSounds::Punch},
-    {"Kick", &EffectSounds::Kick},
-    {"PlayerHit", &EffectSounds::PlayerHit},
-    {"EnemyHit", &EffectSounds::EnemyHit},
-    {"BloodSplat", &EffectSounds::BloodSplat},
-    {"Death", &EffectSounds::Death},
-    {"SpecialAttack", &EffectSounds::SpecialAttack},
-    {"CarLift", &EffectSounds::CarLift},
-    {"CarCrash", &EffectSounds::CarCrash},
-    {"CarExplosion", &EffectSounds::CarExplosion},
-    {"ButtonClick", &EffectSounds::ButtonClick},
-};
+std::vector<Entry>& Recipes() {
+    static std::vector<Entry> recipes;
+    return recipes;
+}
+
+std::vector<std::string>& NameList() {
+    static std::vector<std::string> names;
+    return names;
+}
 
 const Entry* FindRecipe(std::string_view name) {
-    for (const Entry& e : kRecipes)
+    for (const Entry& e : Recipes())
         if (name == e.name) return &e;
     return nullptr;
 }
@@ -57,12 +38,23 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
 std::shared_ptr<const AudioClip> Make(const Entry& e) {
     // Each recipe gets its own noise seed, so a sound never changes because another was made first.
     uint32_t seed = 2166136261u;
-    for (const char* c = e.name; *c; ++c) seed = (seed ^ static_cast<uint8_t>(*c)) * 16777619u;
+    for (char c : e.name) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
     ClipSynth synth(AudioClip::kDefaultRate, seed);
     return std::make_shared<const AudioClip>(e.name, synth.rate(), e.recipe(synth));
 }
 
 }  // namespace
+
+void ClipLibrary::Register(std::string name, Recipe recipe) {
+    Cache().erase(name);
+    for (Entry& e : Recipes())
+        if (e.name == name) {
+            e.recipe = recipe;
+            return;
+        }
+    NameList().push_back(name);
+    Recipes().push_back({std::move(name), recipe});
+}
 
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
     auto& cache = Cache();
@@ -79,12 +71,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 }
 
 const std::vector<std::string>& ClipLibrary::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Entry& e : kRecipes) out.emplace_back(e.name);
-        return out;
-    }();
-    return names;
+    return NameList();
 }
 
 bool ClipLibrary::Has(std::string_view name) {
@@ -92,7 +79,7 @@ bool ClipLibrary::Has(std::string_view name) {
 }
 
 void ClipLibrary::Preload() {
-    for (const Entry& e : kRecipes) Get(e.name);
+    for (const std::string& name : NameList()) Get(name);
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Synthesise(std::string_view name) {

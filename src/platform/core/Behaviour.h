@@ -70,6 +70,7 @@ protected:
 
 private:
     friend class Scene;
+    friend class RoutineScheduler;
     friend class GameObject;
     using Handler = std::function<void(Behaviour&, const MessageArg&)>;
     static constexpr uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;

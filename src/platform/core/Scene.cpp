@@ -38,12 +38,8 @@ Scene::~Scene() {
     tearingDown_ = true;
     for (size_t i = 0; i < objects_.size(); ++i)
         if (!objects_[i]->transform().parent()) Teardown(*objects_[i]);
-    for (auto& e : routines_) {
-        e.dead = true;
-        FinishRoutine(e);
-    }
-    routines_.clear();
-    invokes_.clear();
+    routines_.Clear();
+    calls_.Clear();
     // Children before parents, and every object before the services their components may still call.
     while (!objects_.empty()) objects_.pop_back();
     services_.clear();
@@ -300,8 +296,8 @@ void Scene::EndOfFrame() {
             if (!underQueued) DestroyNow(*o);
         }
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.life->object; });
-    SweepRoutines();
+    calls_.Sweep();
+    routines_.Sweep();
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -381,7 +377,7 @@ void Scene::RunLateUpdate() {
     RunHook(lateUpdate_, Behaviour::kLateUpdateHook, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
-// ---- routines ----
+// ---- routines and delayed calls ----
 
 RoutineId Scene::StartRoutine(Behaviour& owner, Routine routine) {
     if (!routine) return 0;
@@ -390,83 +386,8 @@ RoutineId Scene::StartRoutine(Behaviour& owner, Routine routine) {
         Log::Error("'{}': a routine cannot start while the object is inactive", owner.gameObject().name);
         return 0;
     }
-    RoutineEntry& e = routines_.emplace_back();
-    e.id = nextRoutineId_++;
-    e.owner = &owner;
-    e.stack.push_back(routine.Release());
-    ++owner.routineCount_;
-    RoutineId id = e.id;
-    ++routineDepth_;
-    Step(e);  // deque: the entry stays put while the step starts more routines
-    --routineDepth_;
-    return id;
+    return routines_.Start(owner, std::move(routine));
 }
-
-bool Scene::Step(RoutineEntry& e) {
-    e.running = true;
-    while (!e.dead) {
-        Routine::Handle h = e.stack.back();
-        h.resume();
-        auto& p = h.promise();
-        if (p.error) {
-            std::exception_ptr err = std::exchange(p.error, nullptr);
-            Guarded(*e.owner, "routine", [&] { std::rethrow_exception(err); });
-            e.dead = true;
-            break;
-        }
-        if (p.child) {  // run the awaited routine at once, as a step of this one
-            e.stack.push_back(std::exchange(p.child, nullptr));
-            continue;
-        }
-        if (h.done()) {  // finished: the routine that awaited it goes on at once
-            h.destroy();
-            e.stack.pop_back();
-            if (e.stack.empty()) {
-                e.dead = true;
-                break;
-            }
-            continue;
-        }
-        break;  // waiting
-    }
-    e.running = false;
-    if (e.dead) FinishRoutine(e);
-    return !e.dead;
-}
-
-void Scene::FinishRoutine(RoutineEntry& e) {
-    if (e.finished || e.running) return;
-    e.finished = true;
-    for (auto h : e.stack) h.destroy();
-    e.stack.clear();
-    --e.owner->routineCount_;
-}
-
-void Scene::StopRoutines(Behaviour& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (auto& e : routines_) {
-        if (e.owner != &owner || e.dead) continue;
-        e.dead = true;
-        FinishRoutine(e);
-    }
-}
-
-void Scene::StopRoutine(Behaviour& owner, RoutineId id) {
-    for (auto& e : routines_) {
-        if (e.id != id || e.owner != &owner || e.dead) continue;
-        e.dead = true;
-        FinishRoutine(e);
-    }
-}
-
-void Scene::SweepRoutines() {
-    if (routineDepth_ > 0) return;
-    while (!routines_.empty() && routines_.front().finished) routines_.pop_front();
-    if (std::any_of(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return e.finished; }))
-        std::erase_if(routines_, [](const RoutineEntry& e) { return e.finished; });
-}
-
-// ---- delayed calls ----
 
 void Scene::AddInvoke(Behaviour& owner, std::string_view operation, float delay, float repeat) {
     if (!owner.HasOperation(operation)) {
@@ -474,56 +395,13 @@ void Scene::AddInvoke(Behaviour& owner, std::string_view operation, float delay,
     }
     if (!math::IsFinite(delay))
         return Log::Error("'{}': delay for '{}' is not a number", owner.gameObject().name, operation);
-    invokes_.push_back({nextInvokeSeq_++, &owner, owner.life(), std::string(operation),
-                        Time::timeAsDouble() + std::max(0.f, delay), repeat, Time::frameCount()});
-}
-
-void Scene::CancelInvokes(Behaviour& owner, std::string_view operation, bool all) {
-    for (auto& e : invokes_)
-        if (e.owner == &owner && (all || e.operation == operation)) e.cancelled = true;
-}
-
-bool Scene::HasInvoke(const Behaviour& owner, std::string_view operation) const {
-    for (auto& e : invokes_)
-        if (e.owner == &owner && !e.cancelled && e.operation == operation && e.life->object) return true;
-    return false;
+    calls_.Add(owner, operation, Time::timeAsDouble() + std::max(0.f, delay), repeat, Time::frameCount());
 }
 
 void Scene::RunRoutinesAndInvokes() {
     const double now = Time::timeAsDouble() + kTimeEpsilon;
-    const uint64_t frame = Time::frameCount();
-
-    ++routineDepth_;
-    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.dead || e.running || e.stack.empty()) continue;
-        const auto& p = e.stack.back().promise();
-        if (frame >= p.resumeFrame && now >= p.resumeAt) Step(e);
-    }
-    --routineDepth_;
-    SweepRoutines();
-
-    std::vector<size_t> due;
-    for (size_t i = 0; i < invokes_.size(); ++i) {
-        const InvokeEntry& e = invokes_[i];
-        if (!e.cancelled && e.life->object && frame > e.madeInFrame && now >= e.due) due.push_back(i);
-    }
-    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
-                                                  : invokes_[a].seq < invokes_[b].seq;
-    });
-    for (size_t i : due) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled || !e.life->object) continue;  // an earlier call cancelled it, or it is gone
-        std::string operation = e.operation;
-        Behaviour* owner = e.owner;
-        if (e.repeat > 0)
-            e.due += e.repeat;
-        else
-            e.cancelled = true;
-        Guarded(*owner, operation, [&] { owner->CallOperation(operation); });
-    }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.life->object; });
+    routines_.RunDue(now, Time::frameCount());
+    calls_.RunDue(now, Time::frameCount());
 }
 
 }  // namespace sq

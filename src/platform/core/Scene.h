@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/DelayedCalls.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/RoutineScheduler.h"
 
 namespace sq {
 
@@ -82,25 +83,6 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
-    struct RoutineEntry {
-        RoutineId id;
-        Behaviour* owner;
-        std::vector<Routine::Handle> stack;  // the running routine and the ones it awaits
-        bool dead = false;
-        bool running = false;
-        bool finished = false;
-    };
-    struct InvokeEntry {
-        uint64_t seq;
-        Behaviour* owner;
-        std::shared_ptr<ObjectLife> life;
-        std::string operation;
-        double due;
-        float repeat;  // 0 for a single call
-        uint64_t madeInFrame;
-        bool cancelled = false;
-    };
-
     void OnComponentAdded(Component& c);
     void OnActiveChanged(GameObject& root, bool nowActive);
     void Activate(Behaviour& b);
@@ -117,14 +99,15 @@ private:
     void RefreshActive(GameObject& object, bool parentActive);
 
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
-    bool Step(RoutineEntry& e);
-    void StopRoutines(Behaviour& owner);
-    void StopRoutine(Behaviour& owner, RoutineId id);
-    void SweepRoutines();
-    void FinishRoutine(RoutineEntry& e);
+    void StopRoutines(Behaviour& owner) { routines_.StopAll(owner); }
+    void StopRoutine(Behaviour& owner, RoutineId id) { routines_.Stop(owner, id); }
     void AddInvoke(Behaviour& owner, std::string_view operation, float delay, float repeat);
-    void CancelInvokes(Behaviour& owner, std::string_view operation, bool all);
-    bool HasInvoke(const Behaviour& owner, std::string_view operation) const;
+    void CancelInvokes(Behaviour& owner, std::string_view operation, bool all) {
+        calls_.Cancel(owner, operation, all);
+    }
+    bool HasInvoke(const Behaviour& owner, std::string_view operation) const {
+        return calls_.Has(owner, operation);
+    }
 
     std::string name_;
     int buildIndex_;
@@ -136,11 +119,8 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
     std::unordered_set<const Behaviour*> dying_;
-    std::deque<RoutineEntry> routines_;
-    int routineDepth_ = 0;  // routine steps under way; entries are swept only at 0
-    RoutineId nextRoutineId_ = 1;
-    std::vector<InvokeEntry> invokes_;
-    uint64_t nextInvokeSeq_ = 1;
+    RoutineScheduler routines_;
+    DelayedCalls calls_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
 };
 

@@ -3,41 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/render/GpuContext.h"
+#include "platform/render/PixelCanvas.h"
 
 namespace sq {
-
-namespace {
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255.f));
-}
-
-struct Canvas {
-    int w, h;
-    std::vector<uint8_t> px;
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width * height * 4)) {}
-    void Set(int x, int y, Vec4 c) {
-        auto i = static_cast<size_t>((y * w + x) * 4);
-        px[i] = Byte(c.r), px[i + 1] = Byte(c.g), px[i + 2] = Byte(c.b), px[i + 3] = Byte(c.a);
-    }
-    void Fill(int x0, int y0, int x1, int y1, Vec4 c) {
-        for (int y = std::max(y0, 0); y < std::min(y1, h); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, w); ++x) Set(x, y, c);
-    }
-};
-
-int Sane(int v, int least, int most, const char* what) {
-    if (v >= least && v <= most) return v;
-    Log::Error("Texture: {} {} is outside {}..{}; using {}", what, v, least, most,
-               std::clamp(v, least, most));
-    return std::clamp(v, least, most);
-}
-
-}  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : width_(width), height_(height), rgba_(std::move(rgba)), name_(std::move(name)) {
@@ -83,44 +54,12 @@ uint32_t Texture::Handle() const {
 }
 
 std::shared_ptr<Texture> Texture::Checker(Vec4 a, Vec4 b, int cells, int size) {
-    size = Sane(size, 2, 2048, "checker size");
-    cells = Sane(cells, 1, size, "checker cells");
-    Canvas c(size, size);
+    size = PixelCanvas::Sane(size, 2, 2048, "checker size");
+    cells = PixelCanvas::Sane(cells, 1, size, "checker cells");
+    PixelCanvas c(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) c.Set(x, y, ((x * cells / size + y * cells / size) % 2) ? b : a);
-    return std::make_shared<Texture>(size, size, std::move(c.px), "Checker");
-}
-
-std::shared_ptr<Texture> Texture::WindowGrid(Vec4 wall, Vec4 window, Vec4 litWindow, int columns, int rows,
-                                             float lit, uint32_t seed) {
-    columns = Sane(columns, 1, 32, "window columns");
-    rows = Sane(rows, 1, 32, "window rows");
-    constexpr int kCell = 16;
-    Canvas c(columns * kCell, rows * kCell);
-    c.Fill(0, 0, c.w, c.h, wall);
-    uint32_t state = seed * 2654435761u + 1;
-    for (int r = 0; r < rows; ++r) {
-        for (int col = 0; col < columns; ++col) {
-            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
-            bool on = static_cast<float>(state % 1000) < lit * 1000.f;
-            int x0 = col * kCell + 3, y0 = r * kCell + 3;
-            c.Fill(x0, y0, x0 + kCell - 6, y0 + kCell - 5, on ? litWindow : window);
-        }
-    }
-    return std::make_shared<Texture>(c.w, c.h, std::move(c.px), "WindowGrid");
-}
-
-std::shared_ptr<Texture> Texture::RoadMarkings(Vec4 asphalt, Vec4 line, int size) {
-    size = Sane(size, 16, 2048, "road texture size");
-    Canvas c(size, size);
-    c.Fill(0, 0, size, size, asphalt);
-    int edge = std::max(1, size / 40);
-    c.Fill(edge, 0, edge * 2, size, line);
-    c.Fill(size - edge * 2, 0, size - edge, size, line);
-    int half = size / 2, dash = size / 4;
-    c.Fill(half - edge / 2 - 1, dash / 2, half + edge / 2 + 1, dash / 2 + dash, line);
-    c.Fill(half - edge / 2 - 1, dash / 2 + 2 * dash, half + edge / 2 + 1, dash / 2 + 3 * dash, line);
-    return std::make_shared<Texture>(size, size, std::move(c.px), "RoadMarkings");
+    return std::move(c).Finish("Checker");
 }
 
 }  // namespace sq

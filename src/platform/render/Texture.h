@@ -8,7 +8,7 @@
 
 namespace sq {
 
-// An RGBA picture made by a small function (façade windows, road markings, a checker), kept on the CPU and
+// An RGBA picture made by a small function (the game paints its own with PixelCanvas), kept on the CPU and
 // uploaded the first time a frame draws it.
 class Texture {
 public:
@@ -24,11 +24,6 @@ public:
 
     // Square cells of two colours.
     static std::shared_ptr<Texture> Checker(Vec4 a, Vec4 b, int cells = 8, int size = 64);
-    // A façade: rows and columns of windows in a wall; `lit` is the share of windows that glow.
-    static std::shared_ptr<Texture> WindowGrid(Vec4 wall, Vec4 window, Vec4 litWindow, int columns = 4,
-                                               int rows = 4, float lit = 0.2f, uint32_t seed = 1);
-    // A road running along v: asphalt, solid edge lines and a dashed centre line.
-    static std::shared_ptr<Texture> RoadMarkings(Vec4 asphalt, Vec4 line, int size = 128);
 
     // Renderer side: binds to the texture unit, uploading first if needed.
     void Bind(int unit) const;

@@ -1,86 +1,50 @@
-// The synthesised clips: every one fits the mixer (no NaN, nothing beyond full scale), is not silent, and has
-// a sensible length; the loops join without a click.
+// The clip library's rules, on recipes of the test's own: made once and shared, made again only when the
+// recipe under the name is replaced; an unknown name plays as silence. The game's own table is tested with
+// the scenes.
+#include "platform/audio/ClipLibrary.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "AudioTestSupport.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 
 namespace sq::test {
 namespace {
 
-struct ClipCase {
-    const char* name;
-    float minSeconds, maxSeconds;
-    bool loops;
-};
-void PrintTo(const ClipCase& c, std::ostream* os) {
-    *os << c.name;
+Samples Short(ClipSynth& s) {
+    return Samples(static_cast<size_t>(s.rate() / 100), 0.25f);
+}
+Samples Long(ClipSynth& s) {
+    return Samples(static_cast<size_t>(s.rate() / 10), 0.5f);
 }
 
-const ClipCase kClips[] = {
-    {"GameplayMusic", 8.f, 16.f, true},   {"MenuMusic", 8.f, 16.f, true},
-    {"ClockTicking", 1.f, 1.f, true},     {"HeartBeat", 1.f, 1.f, true},
-    {"CountdownBeep", 0.1f, 0.5f, false}, {"Victory", 1.f, 4.f, false},
-    {"Failure", 1.f, 4.f, false},         {"TimesUp", 1.f, 3.f, false},
-    {"Reward", 0.2f, 1.f, false},         {"PowerUp", 0.2f, 1.f, false},
-    {"Fountain", 1.f, 4.f, false},        {"Punch", 0.1f, 0.5f, false},
-    {"Kick", 0.1f, 0.5f, false},          {"PlayerHit", 0.1f, 0.5f, false},
-    {"EnemyHit", 0.05f, 0.5f, false},     {"BloodSplat", 0.1f, 0.6f, false},
-    {"Death", 0.5f, 2.f, false},          {"SpecialAttack", 0.5f, 2.f, false},
-    {"CarLift", 0.3f, 1.5f, false},       {"CarCrash", 0.3f, 2.f, false},
-    {"CarExplosion", 0.5f, 2.5f, false},  {"ButtonClick", 0.02f, 0.2f, false},
-};
+TEST(ClipLibrary, ARegisteredRecipeIsMadeOnceAndReplacedByName) {
+    ClipLibrary::Register("TestBlip", &Short);
+    auto first = ClipLibrary::Get("TestBlip");
+    EXPECT_EQ(ClipLibrary::Get("TestBlip"), first);
+    EXPECT_TRUE(ClipLibrary::Has("TestBlip"));
+    EXPECT_NE(ClipLibrary::Synthesise("TestBlip"), first);  // a fresh one, the cache untouched
+    EXPECT_EQ(ClipLibrary::Synthesise("TestBlip")->samples(), first->samples());
 
-class ClipTableTest : public ::testing::TestWithParam<ClipCase> {};
+    ClipLibrary::Register("TestBlip", &Long);
+    auto replaced = ClipLibrary::Get("TestBlip");
+    EXPECT_NE(replaced, first);
+    EXPECT_GT(replaced->samples().size(), first->samples().size());
+    EXPECT_EQ(std::count(ClipLibrary::Names().begin(), ClipLibrary::Names().end(), "TestBlip"), 1);
+}
 
-TEST_P(ClipTableTest, FitsTheMixerAndIsAudible) {
-    const ClipCase& c = GetParam();
-    auto clip = ClipLibrary::Get(c.name);
+TEST(ClipLibrary, AnUnknownNameIsSilentAndLogged) {
+    Log::ClearCaptured();
+    auto clip = ClipLibrary::Get("NoSuchClip");
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name(), c.name);
-    EXPECT_GE(clip->length(), c.minSeconds - 1e-4f);
-    EXPECT_LE(clip->length(), c.maxSeconds + 1e-4f);
-
-    float peak = 0.f;
-    int bad = 0;
-    for (float x : clip->samples()) {
-        if (!std::isfinite(x) || std::abs(x) > 1.f) ++bad;
-        peak = std::max(peak, std::abs(x));
-    }
-    EXPECT_EQ(bad, 0);
-    EXPECT_GT(peak, 0.3f);
-    EXPECT_LT(peak, 0.99f);  // headroom for a few at once; a recipe that overshot would show as clamped to 1
-
-    const auto& s = clip->samples();
-    if (c.loops) {
-        EXPECT_LT(std::abs(s.back() - s.front()), 0.05f) << "a click where the loop joins";
-    } else {
-        EXPECT_LT(std::abs(s.back()), 0.01f) << "a one-shot that stops short";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Library, ClipTableTest, ::testing::ValuesIn(kClips),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ClipLibrary, TableCoversEveryNameAndClipsAreShared) {
-    EXPECT_EQ(ClipLibrary::Names().size(), std::size(kClips));
-    for (const ClipCase& c : kClips) EXPECT_TRUE(ClipLibrary::Has(c.name)) << c.name;
-    EXPECT_EQ(ClipLibrary::Get("Punch"), ClipLibrary::Get("Punch"));
-}
-
-TEST(ClipLibrary, SynthesisIsRepeatable) {
-    auto a = ClipLibrary::Synthesise("BloodSplat");
-    auto b = ClipLibrary::Synthesise("BloodSplat");
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->samples(), b->samples());
-    EXPECT_EQ(ClipLibrary::Synthesise("Nope"), nullptr);
+    EXPECT_EQ(clip->name(), "NoSuchClip");
+    EXPECT_GT(clip->samples().size(), 0u);
+    for (float x : clip->samples()) EXPECT_EQ(x, 0.f);
+    EXPECT_TRUE(Log::Contains("'NoSuchClip'"));
+    EXPECT_FALSE(ClipLibrary::Has("NoSuchClip"));
+    EXPECT_EQ(ClipLibrary::Synthesise("NoSuchClip"), nullptr);
 }
 
 TEST(AudioClip, BadSamplesAreSilencedOnceAtCreation) {
@@ -89,37 +53,6 @@ TEST(AudioClip, BadSamplesAreSilencedOnceAtCreation) {
     EXPECT_EQ(clip.frequency(), AudioClip::kDefaultRate);
     EXPECT_EQ(clip.samples(), (std::vector<float>{0.5f, 0.f, 1.f, 0.f}));
     EXPECT_TRUE(Log::Contains("'Broken'"));
-}
-
-// 16-bit mono WAV, for listening to the clips and checking them with outside tools.
-void WriteWav(const AudioClip& clip, const std::filesystem::path& path) {
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t bytes = static_cast<uint32_t>(clip.samples().size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<uint32_t>(clip.frequency()));
-    u32(static_cast<uint32_t>(clip.frequency() * 2));
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(bytes);
-    for (float x : clip.samples()) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(x * 32767.f))));
-}
-
-// Run by hand: SQ_AUDIO_WAV_DIR=/tmp/wav test_audio --gtest_also_run_disabled_tests --gtest_filter='*Wav*'
-TEST(ClipLibrary, DISABLED_WritesEveryClipAsWav) {
-    const char* dir = std::getenv("SQ_AUDIO_WAV_DIR");
-    const std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path() / "streetquake-wav";
-    std::filesystem::create_directories(out);
-    for (const std::string& name : ClipLibrary::Names())
-        WriteWav(*ClipLibrary::Get(name), out / (name + ".wav"));
-    std::printf("wrote %zu clips to %s\n", ClipLibrary::Names().size(), out.c_str());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "combat/KillEverything.h"
 #include "combat/NavMeshMovementTraffic.h"
 #include "combat/WeaponDamage.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,6 +11,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
+#include "scenes/content/GameSounds.h"
 #include "unit/gameplay/LevelFixture.h"
 
 namespace sq::test {

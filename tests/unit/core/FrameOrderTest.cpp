@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
+#include "platform/core/MeshShapes.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/TestWorld.h"
 
 namespace sq {
@@ -148,6 +153,137 @@ TEST_F(FrameOrder, InactiveTemplateAwakesOnlyWhenActivated) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"t.Awake@0", "t.OnEnable@0"}));
     EXPECT_EQ(copy.name, "template(Clone)");
     EXPECT_EQ(copy.transform().position(), Vec3(1, 2, 3));
+}
+
+// Every step of one frame, seen by behaviours that log what reaches them. Frames are one physics step long,
+// so each frame has exactly one FixedUpdate; the looping clip is one frame long, so its event fires every
+// frame.
+std::vector<std::string> g_steps;  // "frame what"
+constexpr int kWatched = 3;        // the agent is under way by then
+
+void Note(const std::string& what) {
+    g_steps.push_back(std::to_string(Time::frameCount()) + " " + what);
+}
+
+class StepRecorder : public Behaviour {
+public:
+    Ref<GameObject> mover, victim, agent;
+    Vec3 agentAtUpdate{};
+    bool agentNoted = false;
+
+    StepRecorder() {
+        Expose("Called", &StepRecorder::Called);
+        Expose("Beat", &StepRecorder::Beat);
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnTriggerEnter(Collider&) override { Note("OnTriggerEnter"); }
+    void Update() override {
+        Note("Update");
+        agentAtUpdate = agent->transform().position();
+        agentNoted = false;
+        if (Time::frameCount() == kWatched - 1) {
+            scene().CreateGameObject("late").AddComponent<LateStarter>();
+            StartRoutine(NextFrameThenNote());
+            Invoke("Called", 0.f);
+            mover->transform().SetPosition(Vec3(0, 0.5f, 0));  // into the zone
+        }
+        if (Time::frameCount() == kWatched) {
+            scene().Destroy(*victim);
+            SceneManager::LoadScene("Other");
+        }
+    }
+    void LateUpdate() override {
+        NoteAgent();
+        Note("LateUpdate");
+    }
+    void OnDestroy() override { Note("scene unloaded"); }
+
+    class LateStarter : public Behaviour {
+    public:
+        void Start() override { Note("Start"); }
+    };
+
+private:
+    void Called() { Note("delayed call"); }
+    void Beat() {
+        NoteAgent();
+        Note("animation event");
+    }
+    // The first hook after Update to see the agent's object moved tells when the agent step ran.
+    void NoteAgent() {
+        if (agentNoted || agent->transform().position() == agentAtUpdate) return;
+        agentNoted = true;
+        Note("agent moved");
+    }
+    Routine NextFrameThenNote() {
+        co_await NextFrame();
+        Note("routine");
+    }
+};
+
+class Victim : public Behaviour {
+public:
+    void OnDestroy() override { Note("destroyed"); }
+};
+
+class Newcomer : public Behaviour {
+public:
+    void Awake() override { Note("loaded"); }
+};
+
+TEST(FrameSteps, EveryStepOfAFrameInItsOrder) {
+    g_steps.clear();
+    test::TestWorld w(
+        [](Scene& s) {
+            s.CreateGameObject("Ground").AddComponent<NavMeshSource>(
+                std::make_shared<const MeshData>(MeshShapes::Plane({40, 40})), NavArea::Walk);
+            GameObject& zone = s.CreateGameObject("Zone");
+            zone.transform().SetPosition(Vec3(0, 0.5f, 0));
+            zone.AddComponent<BoxCollider>().isTrigger = true;
+
+            GameObject& watcher = s.CreateGameObject("Watcher");
+            watcher.transform().SetPosition(Vec3(10, 0.5f, 0));
+            watcher.AddComponent<BoxCollider>();
+            auto& rec = watcher.AddComponent<StepRecorder>();
+            rec.mover = watcher;
+            auto clip = std::make_shared<AnimationClip>("Beat", Time::fixedDeltaTime, true);
+            clip->Event(Time::fixedDeltaTime / 2, "Beat");
+            auto controller = std::make_shared<AnimatorController>("Beat");
+            controller->AddState("Beat", clip);
+            watcher.AddComponent<Animator>(controller);
+
+            GameObject& victim = s.CreateGameObject("Victim");
+            victim.AddComponent<Victim>();
+            rec.victim = victim;
+            GameObject& runner = s.CreateGameObject("Runner");
+            runner.transform().SetPosition(Vec3(-10, 0, -10));
+            runner.AddComponent<NavMeshAgent>();
+            rec.agent = runner;
+        },
+        [](Scene& s) { s.CreateGameObject("Newcomer").AddComponent<Newcomer>(); });
+    ASSERT_TRUE(w.scene().Find("Runner")->GetComponent<NavMeshAgent>()->SetDestination(Vec3(10, 0, 10)));
+    w.engine().SetInputHook([] { Note("input"); });
+    w.engine().SetRenderHook([](Scene&) { Note("render"); });
+
+    w.Step(kWatched, Time::fixedDeltaTime);
+
+    std::vector<std::string> watched;
+    const std::string prefix = std::to_string(kWatched) + " ";
+    for (const std::string& e : g_steps)
+        if (e.starts_with(prefix)) watched.push_back(e.substr(prefix.size()));
+    const std::vector<std::string> want = {
+        "input",                                     // 1
+        "FixedUpdate", "OnTriggerEnter",             // 2
+        "Start",                                     // 3
+        "Update",                                    // 4
+        "routine",     "delayed call",               // 5
+        "agent moved", "animation event",            // 6
+        "LateUpdate",                                // 7
+        "render",                                    // 8
+        "destroyed",   "scene unloaded",  "loaded",  // 9
+    };
+    EXPECT_EQ(watched, want);
+    EXPECT_EQ(w.scene().name(), "Other");
 }
 
 }  // namespace

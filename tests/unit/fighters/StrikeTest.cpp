@@ -5,8 +5,8 @@
 #include "FighterArena.h"
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
-#include "platform/anim/RigClips.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "scenes/content/RigClips.h"
 
 namespace sq::test {
 namespace {

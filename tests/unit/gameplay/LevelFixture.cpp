@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/NavMeshMovementTraffic.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -12,6 +11,7 @@
 #include "platform/services/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "progress/Constants.h"
+#include "scenes/content/GameSounds.h"
 
 namespace sq::test {
 

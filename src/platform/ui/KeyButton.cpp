@@ -1,4 +1,4 @@
-#include "scenes/KeyButton.h"
+#include "platform/ui/KeyButton.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

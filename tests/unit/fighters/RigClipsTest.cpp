@@ -1,8 +1,8 @@
 // The standard rig clips, and the monster's and the enemy's graphs built from them with the game's names.
-#include "AnimFixture.h"
+#include "unit/anim/AnimFixture.h"
 
-#include "platform/anim/RigClips.h"
 #include "platform/core/Log.h"
+#include "scenes/content/RigClips.h"
 
 namespace sq::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/QuitAfter.h"
+#include "platform/core/QuitAfter.h"
 
 #include "platform/core/Time.h"
 

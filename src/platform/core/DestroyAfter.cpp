@@ -1,4 +1,4 @@
-#include "scenes/DestroyAfter.h"
+#include "platform/core/DestroyAfter.h"
 
 #include "platform/core/Scene.h"
 

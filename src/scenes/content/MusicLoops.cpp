@@ -1,4 +1,4 @@
-#include "platform/audio/MusicLoops.h"
+#include "scenes/content/MusicLoops.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "scenes/FitToScreen.h"
+#include "platform/ui/FitToScreen.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

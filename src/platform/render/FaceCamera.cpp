@@ -1,4 +1,4 @@
-#include "scenes/FaceCamera.h"
+#include "platform/render/FaceCamera.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"

@@ -1,9 +1,8 @@
-#include "scenes/MonsterLocomotion.h"
+#include "combat/MonsterLocomotion.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterController.h"
-#include "scenes/FighterRig.h"
 
 namespace sq {
 
@@ -15,8 +14,8 @@ void MonsterLocomotion::Start() {
 void MonsterLocomotion::LateUpdate() {
     Vec3 v = body->velocity();
     float speed = glm::length(Vec2(v.x, v.z));
-    anim->SetBool(FighterRig::kWalking, speed > walkFrom);
-    anim->SetBool(FighterRig::kRunning, speed > runFrom);
+    anim->SetBool(kWalking, speed > walkFrom);
+    anim->SetBool(kRunning, speed > runFrom);
 }
 
 }  // namespace sq

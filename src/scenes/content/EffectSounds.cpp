@@ -1,4 +1,4 @@
-#include "platform/audio/EffectSounds.h"
+#include "scenes/content/EffectSounds.h"
 
 #include <cmath>
 

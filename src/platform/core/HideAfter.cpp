@@ -1,4 +1,4 @@
-#include "scenes/HideAfter.h"
+#include "platform/core/HideAfter.h"
 
 #include "platform/core/GameObject.h"
 

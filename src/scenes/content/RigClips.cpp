@@ -1,4 +1,4 @@
-#include "platform/anim/RigClips.h"
+#include "scenes/content/RigClips.h"
 
 #include "platform/core/Scene.h"
 
