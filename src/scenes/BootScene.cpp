@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MenuKit.h"
 
 namespace sq {
@@ -32,15 +33,16 @@ void BuildBoot(Scene& s) {
 
     GameObject& canvas = Canvas(s, "BootCanvas", 10);
     Transform& c = canvas.transform();
-    Label(s, c, "Title", text.title, kCentre, {0, 200}, {1000, 130}, 96, TextAnchor::MiddleCenter, kOrange);
-    Label(s, c, "Tagline", text.tagline, kCentre, {0, 115}, {900, 50}, 30, TextAnchor::MiddleCenter, kInk);
+    Label(s, c, "Title", text.title, kCentre, {0, 250}, {1000, 130}, 96, TextAnchor::MiddleCenter, kOrange);
+    Label(s, c, "Tagline", text.tagline, kCentre, {0, 175}, {900, 50}, 30, TextAnchor::MiddleCenter, kInk);
 
-    GameObject& consent = CardPanel(s, c, "PrivecyP", text.consentTitle, {760, 400});
+    GameObject& consent = CardPanel(s, c, "PrivecyP", text.consentTitle, {760, 380});
     Transform& card = CardOf(consent);
+    RectTransform::Of(card.gameObject()).SetAnchoredPosition({0, -70});
     CardText(s, card, text.consentText, -115, 660);
-    MenuButton(s, card, "AcceptBtn", "ACCEPT", kCentre, {150, -120}, {260, 70}, kGreen, boot, "Accept",
+    MenuButton(s, card, "AcceptBtn", "ACCEPT", kCentre, {150, -110}, {260, 70}, kGreen, boot, "Accept",
                click);
-    MenuButton(s, card, "PolicyBtn", "PRIVACY POLICY", kCentre, {-150, -120}, {260, 70}, kSlate, boot,
+    MenuButton(s, card, "PolicyBtn", "PRIVACY POLICY", kCentre, {-150, -110}, {260, 70}, kSlate, boot,
                "OnClicPP", click, 22);
     boot.PrivecyP = consent;
 }

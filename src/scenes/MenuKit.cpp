@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -59,6 +61,17 @@ float Speaker(Vec2 p) {
 
 }  // namespace
 
+std::shared_ptr<Sprite> Rounded(Vec2 size) {
+    // Half the element's size in pixels is sharp enough at a phone's scale and keeps the pictures small.
+    constexpr float kPixelsPerUnit = 0.5f, kRadius = 22.f;
+    static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> made;
+    std::pair<int, int> key{static_cast<int>(size.x * kPixelsPerUnit),
+                            static_cast<int>(size.y * kPixelsPerUnit)};
+    auto& sprite = made[key];
+    if (!sprite) sprite = Sprite::RoundedRect(key.first, key.second, kRadius * kPixelsPerUnit);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Padlock() {
     static auto s = Sprite::Paint("Padlock", kIconSize, kIconSize, [](Vec2 p) {
         float shackle = std::max(Arc(p, {0.5f, 0.58f}, 0.19f, 0.055f), 0.56f - p.y);
@@ -107,7 +120,7 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
 GameObject& CardPanel(Scene& s, Transform& parent, const std::string& name, const std::string& title,
                       Vec2 cardSize, Vec4 titleColour) {
     Image& dim = Panel(s, parent, name, kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 0}, cardSize, kCard, RoundRect());
+    Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 0}, cardSize, kCard, Rounded(cardSize));
     Label(s, card.transform(), "Title", title, kTop, {0, -24}, {cardSize.x - 40, 80}, 52,
           TextAnchor::MiddleCenter, titleColour);
     dim.gameObject().SetActive(false);
@@ -126,7 +139,7 @@ Text& CardText(Scene& s, Transform& card, const std::string& text, float y, floa
 }
 
 Text& CoinPlate(Scene& s, Transform& parent, const std::string& name, Anchor anchor, Vec2 position) {
-    Image& plate = Panel(s, parent, name + "Plate", anchor, position, {220, 56}, kPlate, RoundRect());
+    Image& plate = Panel(s, parent, name + "Plate", anchor, position, {220, 56}, kPlate, Rounded({220, 56}));
     Label(s, plate.transform(), "Icon", "$", kStretch, {0, 0}, {-28, 0}, 28, TextAnchor::MiddleLeft, kGold);
     return Label(s, plate.transform(), name, "0", kStretch, {0, 0}, {-28, 0}, 28, TextAnchor::MiddleRight,
                  kGold);

@@ -53,6 +53,8 @@ AudioSource& Sound(Scene& s, Transform* parent, const std::string& name, const s
 // A camera over the sky, the sun and one monster on a round plaza: the menu's living backdrop.
 void Backdrop(Scene& s, Vec3 monsterAt, float monsterYaw);
 
+// A rounded rectangle made for this size, so its corners stay round however wide the element is.
+std::shared_ptr<Sprite> Rounded(Vec2 size);
 std::shared_ptr<Sprite> Padlock();
 std::shared_ptr<Sprite> SpeakerOn();
 std::shared_ptr<Sprite> SpeakerOff();

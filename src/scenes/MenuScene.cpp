@@ -27,6 +27,7 @@ using namespace menu;
 constexpr int kModes = 4;
 constexpr int kLevelsPerMode = 5;
 constexpr Vec4 kScreen{0.04f, 0.05f, 0.09f, 0.94f};
+constexpr Vec4 kModeCard{0.1f, 0.12f, 0.2f, 1};  // covers the mode buttons it opens over
 const std::array<Vec4, kModes> kModeColours = {kGreen, kBlue, kPurple, kRed};
 
 struct Wiring {
@@ -64,15 +65,13 @@ void MainPanel(Wiring& w, Transform& root) {
         Vec4 colour;
     };
     const Item grid[] = {{"SettingsBtn", "SETTINGS", "OnClickSetting", kBlue},
-                         {"FreeCoinsBtn", "FREE COINS", "OnClickGetFreeCoins", kGold},
+                         {"FreeCoinsBtn", "FREE COINS", "OnClickGetFreeCoins", kOrange},
                          {"RateUsBtn", "RATE US", "OnClickRateUs", kPurple},
                          {"MoreGamesBtn", "MORE GAMES", "OnClickMoreGames", kSlate}};
     for (int i = 0; i < 4; ++i) {
         Vec2 at{-440.f + 200 * (i % 2), -95.f - 80 * (i / 2)};
-        Button& b = MenuButton(s, p, grid[i].name, grid[i].label, kCentre, at, {190, 66}, grid[i].colour, mc,
-                               grid[i].operation, w.click, 22);
-        if (grid[i].colour == kGold)
-            b.transform().Find("Label")->gameObject().GetComponent<Text>()->color = {0.2f, 0.12f, 0.02f, 1};
+        MenuButton(s, p, grid[i].name, grid[i].label, kCentre, at, {190, 66}, grid[i].colour, mc,
+                   grid[i].operation, w.click, 22);
     }
     MenuButton(s, p, "PrivacyBtn", "PRIVACY", kBottomLeft, {30, 30}, {170, 50}, kGrey, mc, "OnClickPrivacy",
                w.click, 20);
@@ -167,13 +166,13 @@ GameObject& LevelContainer(Wiring& w, Transform& modePanel, int m) {
         int column = (level - 1) % kLevelsPerMode;
         Vec4 colour = kModeColours[static_cast<size_t>(m - 1)];
         Image& face = Panel(s, c, "Level" + std::to_string(level), kCentre, {-440.f + 220 * column, -30},
-                            {190, 190}, colour, RoundRect());
-        Label(s, face.transform(), "Label", FormatInt(level), kStretch, {0, 0}, {0, 0}, 64);
+                            {190, 190}, colour, Rounded({190, 190}));
+        Label(s, face.transform(), "Label", FormatInt(level), kStretch, {0, 22}, {0, 0}, 64);
         Button& b = face.gameObject().AddComponent<Button>();
         b.AddListener(w.ls, "onClickLevel", level);
         WithClick(b, w.click);
         b.interactable = false;
-        AddLock(s, b, {0, -55}, {64, 64});
+        AddLock(s, b, {0, -52}, {50, 50});
         if (level <= kLevelsPerMode * (m - 1)) b.gameObject().SetActive(false);
     }
     return container;
@@ -212,8 +211,8 @@ void LevelSelectionPanel(Wiring& w, Transform& root) {
             AddLock(s, b, {0, -120}, {90, 90});
         }
 
-        Image& mode =
-            Panel(s, p, "Mode" + std::to_string(m), kCentre, {0, -10}, {1220, 440}, kCard, RoundRect());
+        Image& mode = Panel(s, p, "Mode" + std::to_string(m), kCentre, {0, -10}, {1220, 440}, kModeCard,
+                            Rounded({1220, 440}));
         *panels[i] = mode.gameObject();
         *containers[i] = LevelContainer(w, mode.transform(), m);
         MenuButton(s, mode.transform(), "LevelsBackBtn", "MODES", kTopLeft, {20, -20}, {170, 56}, kGrey, ls,
