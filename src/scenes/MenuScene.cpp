@@ -178,17 +178,25 @@ GameObject& LevelContainer(Wiring& w, Transform& modePanel, int m) {
     return container;
 }
 
+// A full-screen panel with its title and a back button; the caller hides it when it is laid out.
+Image& Screen(Wiring& w, Transform& root, const std::string& name, const std::string& title, Behaviour& back,
+              const std::string& backOperation) {
+    Image& screen = Panel(w.s, root, name, kStretch, {0, 0}, {0, 0}, kScreen);
+    Transform& p = screen.transform();
+    Label(w.s, p, "Title", title, kTop, {0, -28}, {900, 80}, 52, TextAnchor::MiddleCenter, kGold);
+    MenuButton(w.s, p, "BackBtn", "BACK", kBottomLeft, {30, 30}, {210, 64}, kGrey, back, backOperation,
+               w.click);
+    return screen;
+}
+
 void LevelSelectionPanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
     LevelSelControler& ls = w.ls;
-    Image& screen = Panel(s, root, "LevelSelectionPanel", kStretch, {0, 0}, {0, 0}, kScreen);
+    Image& screen = Screen(w, root, "LevelSelectionPanel", w.tuning.texts.levelsTitle, ls, "onClickBack");
     Transform& p = screen.transform();
     mc.LevelSelectionPanel = screen.gameObject();
-    Label(s, p, "Title", w.tuning.texts.levelsTitle, kTop, {0, -28}, {900, 80}, 52, TextAnchor::MiddleCenter,
-          kGold);
     ls.CoinstextInModeselection = CoinPlate(s, p, "CoinstextInModeselection", kTopRight, {-30, -30});
-    MenuButton(s, p, "BackBtn", "BACK", kBottomLeft, {30, 30}, {210, 64}, kGrey, ls, "onClickBack", w.click);
     MenuButton(s, p, "NextBtn", "NEXT", kBottomRight, {-30, 30}, {210, 64}, kGreen, ls, "OnClickNext",
                w.click);
 
@@ -225,12 +233,9 @@ void LevelSelectionPanel(Wiring& w, Transform& root) {
 void StorePanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
-    Image& screen = Panel(s, root, "StorePanel", kStretch, {0, 0}, {0, 0}, kScreen);
+    Image& screen = Screen(w, root, "StorePanel", w.tuning.texts.storeTitle, mc, "ShowMenu");
     Transform& p = screen.transform();
     mc.StorePanel = screen.gameObject();
-    Label(s, p, "Title", w.tuning.texts.storeTitle, kTop, {0, -28}, {900, 80}, 52, TextAnchor::MiddleCenter,
-          kGold);
-    MenuButton(s, p, "BackBtn", "BACK", kBottomLeft, {30, 30}, {210, 64}, kGrey, mc, "ShowMenu", w.click);
     // What the store puts here; until then, the way on to the level selection.
     GameObject& content = Element(s, p, "Content", kStretch, {0, 0}, {0, 0});
     Label(s, content.transform(), "Line", w.tuning.texts.storeText, kCentre, {0, 60}, {900, 60}, 30,
