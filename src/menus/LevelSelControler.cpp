@@ -17,9 +17,6 @@
 namespace sq {
 
 namespace {
-constexpr int kLevelsPerMode = 5;
-constexpr int kModes = 4;
-
 // Children `from`..`to` of `container` become interactable. A child that is not there or carries no button is
 // reported and skipped, so a scene laid out wrong can never unlock more than the rule allows.
 void MakeUsable(const Ref<GameObject>& container, int from, int to) {

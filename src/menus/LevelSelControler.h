@@ -12,6 +12,9 @@ class Text;
 // and the level button that starts "Gameplay" behind the loading cover.
 class LevelSelControler : public Behaviour {
 public:
+    static constexpr int kModes = 4;
+    static constexpr int kLevelsPerMode = 5;
+
     static inline Ref<LevelSelControler> instance;
     // The button of level k is child k of its mode's container; child 0 is never addressed.
     Ref<GameObject> LevelsButton1, LevelsButton2, LevelsButton3, LevelsButton4;

@@ -24,8 +24,8 @@ namespace {
 using namespace ui;
 using namespace menu;
 
-constexpr int kModes = 4;
-constexpr int kLevelsPerMode = 5;
+constexpr int kModes = LevelSelControler::kModes;
+constexpr int kLevelsPerMode = LevelSelControler::kLevelsPerMode;
 constexpr Vec4 kScreen{0.04f, 0.05f, 0.09f, 0.94f};
 constexpr Vec4 kModeCard{0.1f, 0.12f, 0.2f, 1};  // covers the mode buttons it opens over
 const std::array<Vec4, kModes> kModeColours = {kGreen, kBlue, kPurple, kRed};
