@@ -1,6 +1,8 @@
 // The menu scene's panels, the back key, the music switch and the coin labels, on the real scene.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "MenuWorld.h"
 #include "menus/MenuControler.h"
 #include "platform/audio/AudioListener.h"
@@ -207,6 +209,30 @@ TEST(MenuScene, EveryButtonPlaysTheClick) {
         b->Click();
         EXPECT_TRUE(click.isPlaying()) << b->gameObject().path();
     }
+}
+
+}  // namespace
+}  // namespace sq
+
+namespace sq {
+namespace {
+
+TEST(MenuScene, FreshInstallWritesItsStartingKeys) {
+    test::MenuWorld menu;
+    for (const char* key : {"music", "isLevelSelection", "facebook", "twitter", "share"}) {
+        EXPECT_TRUE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
+    }
+    EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+// A reward on a balance at the top of the stored range keeps the balance there instead of wrapping negative.
+TEST(FreeCoins, RewardOnAFullBalanceStaysAtTheTop) {
+    test::MenuWorld menu([] { Prefs::SetInt("TotalCash", INT_MAX - 10); });
+    menu.Click(test::kPanels + "MenuPanel/FreeCoinsBtn");
+    menu.Click(test::kPanels + "freeCoinsPanel/Card/FacebookBtn");
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), INT_MAX);
+    EXPECT_EQ(Prefs::GetInt("facebook"), 1);
 }
 
 }  // namespace
