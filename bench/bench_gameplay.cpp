@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "combat/EnemyAI.h"
+#include "menus/LevelSelControler.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
-#include "progress/Constants.h"
 #include "scenes/SceneList.h"
 
 namespace sq {

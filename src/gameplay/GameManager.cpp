@@ -7,6 +7,7 @@
 #include "combat/CarLift.h"
 #include "combat/HealthController.h"
 #include "gameplay/LevelSpawner.h"
+#include "menus/LevelSelControler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"

@@ -3,6 +3,7 @@
 #include "combat/HealthController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/instructions.h"
+#include "menus/LevelSelControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -2,10 +2,10 @@
 
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
+#include "menus/LevelSelControler.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/ui/Text.h"
-#include "progress/Constants.h"
 
 namespace sq {
 

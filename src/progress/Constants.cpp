@@ -10,8 +10,6 @@ void Constants::ResetForRun() {
     enemiesKilled = 0;
     isEscapeLevel = false;
     levelComplete = true;
-    LevelSelControler::Level_No = 0;
-    MenuControler::IsMusic = true;
 }
 
 }  // namespace sq

@@ -16,15 +16,4 @@ struct Constants {
     static void ResetForRun();
 };
 
-// The level to play; the gameplay scene loads the record of this number.
-class LevelSelControler {
-public:
-    static inline int Level_No = 0;
-};
-
-class MenuControler {
-public:
-    static inline bool IsMusic = true;
-};
-
 }  // namespace sq

@@ -2,11 +2,13 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
+#include "menus/LevelSelControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitAfter.h"
-#include "progress/Constants.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/MenuScene.h"
 
 namespace sq {
 
@@ -41,8 +43,8 @@ void ApplyGameOptions() {
 }
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.AddScene("Boot", NotBuiltYet("Boot"));
-    scenes.AddScene("MenuScene", NotBuiltYet("MenuScene"));
+    scenes.AddScene("Boot", [](Scene& s) { BuildBoot(s); });
+    scenes.AddScene("MenuScene", [](Scene& s) { BuildMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
     scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
     scenes.AddScene("MainMenu", NotBuiltYet("MainMenu"));

@@ -8,6 +8,7 @@
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
 #include "combat/WeaponDamage.h"
+#include "menus/LevelSelControler.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -2,10 +2,10 @@
 // result-screen buttons, the sky and the enemy counter.
 #include <sstream>
 
+#include "menus/LevelSelControler.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Prefs.h"
-#include "progress/Constants.h"
 #include "progress/Keys.h"
 #include "unit/gameplay/LevelFixture.h"
 

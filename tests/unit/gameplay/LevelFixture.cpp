@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/NavMeshMovementTraffic.h"
+#include "menus/LevelSelControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -38,10 +38,10 @@ const std::map<std::string, std::vector<std::string>>& Allowed() {
          {"platform/core", "platform/input", "platform/services", "platform/anim", "platform/audio",
           "platform/physics", "platform/nav", "platform/render", "platform/ui"}},
         {"progress", EngineAnd({})},
-        {"gameplay", EngineAnd({"progress", "combat"})},
-        {"combat", EngineAnd({"progress", "gameplay"})},
-        {"menus", EngineAnd({"progress", "gameplay", "combat"})},
-        {"store", EngineAnd({"progress", "gameplay", "combat"})},
+        {"menus", EngineAnd({"progress", "store"})},
+        {"store", EngineAnd({"progress", "menus"})},
+        {"gameplay", EngineAnd({"progress", "combat", "menus"})},
+        {"combat", EngineAnd({"progress", "gameplay", "menus"})},
         {"scenes", EngineAnd({"progress", "gameplay", "combat", "menus", "store"})},
         {"main", EngineAnd({"progress", "gameplay", "combat", "menus", "store", "scenes"})},
     };
@@ -122,6 +122,7 @@ std::string FolderOf(const std::string& relativePath) {
 
 std::string LibraryOf(const std::string& folder) {
     if (folder == "gameplay" || folder == "combat") return "level";
+    if (folder == "menus" || folder == "store") return "frontend";
     return folder;
 }
 

@@ -35,7 +35,8 @@ TEST(IncludeDoors, FoldersAndLibraries) {
         {"combat/EnemyAI.h", "combat", "level"},
         {"gameplay/GameManager.cpp", "gameplay", "level"},
         {"scenes/content/GameSounds.cpp", "scenes", "scenes"},
-        {"menus/Menu.h", "menus", "menus"},
+        {"menus/Menu.h", "menus", "frontend"},
+        {"store/StoreManager.cpp", "store", "frontend"},
         {"main.cpp", "main", "main"},
     };
     for (const Case& c : cases) {
@@ -68,7 +69,9 @@ TEST(IncludeDoors, EachKindOfCrossing) {
         {"combat/EnemyAI.cpp", "<glm/glm.hpp>", ""},
         {"combat/EnemyAI.cpp", "\"scenes/FighterRig.h\"", "combat may not include scenes"},
         {"combat/EnemyAI.cpp", "\"gameplay/GameManager.h\"", ""},
-        {"menus/Menu.cpp", "\"combat/Bot.h\"", ""},
+        {"menus/Menu.cpp", "\"combat/Bot.h\"", "menus may not include combat"},
+        {"gameplay/GameManager.cpp", "\"menus/LevelSelControler.h\"", ""},
+        {"store/StoreManager.cpp", "\"menus/MenuControler.h\"", ""},
         {"progress/GameData.cpp", "\"menus/Menu.h\"", "progress may not include menus"},
         {"scenes/SceneList.cpp", "\"store/StoreManager.h\"", ""},
         {"scenes/SceneList.cpp", "\"main.h\"", "scenes may not include main"},

@@ -1,0 +1,64 @@
+#pragma once
+// The look of the front-end screens, in the level HUD's language: dimmed backdrops, rounded cards, DejaVu
+// labels with outlines, and the HUD's colours. Every button also plays the menu's click.
+#include <memory>
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "scenes/UiKit.h"
+
+namespace sq {
+
+class AudioSource;
+class Button;
+class Image;
+
+namespace menu {
+
+inline constexpr Vec4 kDim{0.02f, 0.03f, 0.06f, 0.72f};
+inline constexpr Vec4 kCard{0.1f, 0.12f, 0.2f, 0.95f};
+inline constexpr Vec4 kPlate{0.05f, 0.05f, 0.08f, 0.75f};
+inline constexpr Vec4 kGreen{0.25f, 0.72f, 0.33f, 1};
+inline constexpr Vec4 kBlue{0.22f, 0.5f, 0.9f, 1};
+inline constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
+inline constexpr Vec4 kOrange{0.96f, 0.58f, 0.16f, 1};
+inline constexpr Vec4 kPurple{0.58f, 0.33f, 0.86f, 1};
+inline constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
+inline constexpr Vec4 kGrey{0.4f, 0.42f, 0.5f, 1};
+inline constexpr Vec4 kSlate{0.3f, 0.32f, 0.45f, 1};
+inline constexpr Vec4 kInk{0.9f, 0.92f, 1, 1};
+
+// A rounded button calling `operation` on `target`, then the click sound.
+Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
+                   ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
+                   const std::string& operation, const Ref<AudioSource>& click, int fontSize = 26);
+// Adds the click sound to a button after its operations.
+void WithClick(Button& button, const Ref<AudioSource>& click);
+
+// A dimmed full-screen panel holding a centred card with a title; hidden. Its content goes under CardOf.
+GameObject& CardPanel(Scene& s, Transform& parent, const std::string& name, const std::string& title,
+                      Vec2 cardSize, Vec4 titleColour = kGold);
+Transform& CardOf(GameObject& panel);
+// A line of text on a card, under its title.
+Text& CardText(Scene& s, Transform& card, const std::string& text, float y, float width, int fontSize = 24);
+// A coin plate: a gold "$" and the balance label, which is returned.
+Text& CoinPlate(Scene& s, Transform& parent, const std::string& name, ui::Anchor anchor, Vec2 position);
+
+// The full-screen loading cover, over everything: the title and a line; hidden.
+GameObject& LoadingCover(Scene& s, const std::string& title, const std::string& line);
+
+// A looping or one-shot sound on its own object.
+AudioSource& Sound(Scene& s, Transform* parent, const std::string& name, const std::string& clip, bool loop);
+
+// A camera over the sky, the sun and one monster on a round plaza: the menu's living backdrop.
+void Backdrop(Scene& s, Vec3 monsterAt, float monsterYaw);
+
+// A rounded rectangle made for this size, so its corners stay round however wide the element is.
+std::shared_ptr<Sprite> Rounded(Vec2 size);
+std::shared_ptr<Sprite> Padlock();
+std::shared_ptr<Sprite> SpeakerOn();
+std::shared_ptr<Sprite> SpeakerOff();
+
+}  // namespace menu
+
+}  // namespace sq
