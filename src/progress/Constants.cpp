@@ -11,7 +11,6 @@ void Constants::ResetForRun() {
     isEscapeLevel = false;
     levelComplete = true;
     LevelSelControler::Level_No = 0;
-    MenuControler::IsMusic = true;
 }
 
 }  // namespace sq

@@ -22,9 +22,4 @@ public:
     static inline int Level_No = 0;
 };
 
-class MenuControler {
-public:
-    static inline bool IsMusic = true;
-};
-
 }  // namespace sq

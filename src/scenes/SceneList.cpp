@@ -7,6 +7,7 @@
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/QuitAfter.h"
+#include "scenes/StoreStandIn.h"
 
 namespace sq {
 
@@ -42,10 +43,10 @@ void ApplyGameOptions() {
 
 void RegisterScenes(SceneManager& scenes) {
     scenes.AddScene("Boot", NotBuiltYet("Boot"));
-    scenes.AddScene("MenuScene", NotBuiltYet("MenuScene"));
+    scenes.AddScene("MenuScene", [](Scene& s) { BuildStoreMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
     scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
-    scenes.AddScene("MainMenu", NotBuiltYet("MainMenu"));
+    scenes.AddScene("MainMenu", [](Scene& s) { BuildCarouselMainMenu(s); });
 }
 
 }  // namespace sq
