@@ -155,7 +155,8 @@ void BuildGameplay(Scene& s) {
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];
     for (int k = 0; k < kEnemyKinds; ++k) templates[k] = BuildEnemyTemplate(s, k + 1, enemyAssets);
-    DressLevel(s, {std::begin(templates), std::end(templates)}, *city.city, city.fountainCentre + kFountainTop);
+    DressLevel(s, {std::begin(templates), std::end(templates)}, *city.city,
+               city.fountainCentre + kFountainTop);
 
     // The view: behind and above the monster, and the victory camera that looks at its dance.
     GameObject& camObject = s.CreateGameObject("Main Camera");

@@ -73,10 +73,10 @@ Stage BuildStage(Scene& s, GameObject& panel, const std::string& name, Vec3 at, 
     root.transform().SetPosition(at);
 
     GameObject& cam = s.CreateGameObject("StageCamera", &root.transform());
-    cam.transform().SetLocalPosition({0, 2.1f, -7.2f});
+    cam.transform().SetLocalPosition({0, 2.6f, -9.5f});
     cam.transform().SetLocalEulerAngles({8, 0, 0});
     Camera& lens = cam.AddComponent<Camera>();
-    lens.fieldOfView = 38;
+    lens.fieldOfView = 34;
     lens.depth = 10;  // over whatever else the menu shows, while the stage is up
     lens.clearFlags = CameraClear::SolidColor;
     lens.backgroundColor = {0.07f, 0.09f, 0.16f, 1};
@@ -103,7 +103,7 @@ Stage BuildStage(Scene& s, GameObject& panel, const std::string& name, Vec3 at, 
     rim.transform().SetLocalPosition({0, -0.2f, 0});
     rim.transform().SetLocalScale({1.06f, 0.5f, 1.06f});
     rim.AddComponent<MeshRenderer>(plinth,
-                                   Material::Make("StageRim", {0.95f, 0.7f, 0.2f, 1}, {0.4f, 0.25f, 0.05f}));
+                                   Material::Make("StageRim", {0.85f, 0.62f, 0.2f, 1}, {0.12f, 0.08f, 0.02f}));
 
     // Hidden until the panel shows; the panel's own behaviour brings it up and takes it down.
     panel.AddComponent<StageWithPanel>().stage = root;

@@ -82,7 +82,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
 
     // Over the stage: the lock of a monster for sale and the arrows either side.
     Image& lock =
-        Panel(s, p, "Lock", kCentre, {0, -120}, {70, 82}, {1, 0.85f, 0.35f, 0.95f}, storelook::Padlock());
+        Panel(s, p, "Lock", kCentre, {0, 245}, {56, 66}, {1, 0.85f, 0.35f, 0.95f}, storelook::Padlock());
     lock.preserveAspect = true;
     TextButton(s, p, "PrevBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {316, 0}, {80, 110}, {0, 0, 0, 0.5f},
                cars, "PrevCar", 56);
