@@ -47,8 +47,9 @@ void CarSelectionControler::Start() {
 }
 
 void CarSelectionControler::Update() {
-    TotalCash->SetText(FormatG7(_TotalCash));
+    // Read before shown, so the label never lags the stored coins by a frame.
     _TotalCash = StoreCoins::Cash();
+    TotalCash->SetText(FormatG7(_TotalCash));
 }
 
 bool CarSelectionControler::HasEntry(int index) const {
@@ -136,11 +137,11 @@ void CarSelectionControler::PurchaseCar() {
         StoreCoins::MarkOwned(k);
         entry.isPurchased = true;
         TotalCash->SetText(FormatInt(static_cast<long long>(_TotalCash)));
-        CarPurChaseCheck();
         if (StoreManager* store = GetComponent<StoreManager>()) {
             store->ShowElement(k);
             store->ShowMessage("Purchased!");
         }
+        CarPurChaseCheck();
         return;
     }
     notEnoughCash->SetActive(true);

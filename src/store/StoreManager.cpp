@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
+#include "store/CarSelectionControler.h"
 #include "store/MenuPanels.h"
 #include "store/StoreCoins.h"
 
@@ -143,6 +144,8 @@ void StoreManager::Buy() {
         ShowCash();
         StoreCoins::MarkOwned(Index);
         ShowStoreElement();
+        // The monster selection on the same panel shares the price label and the buttons.
+        if (auto* cars = GetComponent<CarSelectionControler>()) cars->SelectCar(Index);
         ShowMessage("Purchased!");
         return;
     }
