@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Keys.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
@@ -37,6 +39,9 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     CarSelectionControler& cars = controllerObject.AddComponent<CarSelectionControler>();
     store.dialogueSeconds = data.dialogueSeconds;
     cars.notEnoughSeconds = data.notEnoughSeconds;
+    // The store opens on the monster the player plays with, and steps on from it.
+    const int chosen = Prefs::GetInt(keys::SelectedCar);
+    if (chosen > 0 && chosen < count) cars.SeclectedCarIndex = cars.carIndex = chosen;
 
     storelook::Stage stage =
         storelook::BuildStage(s, panel, "StoreStage", kStageAt, data.turntableDegreesPerSecond);

@@ -133,6 +133,20 @@ TEST_F(Store, ChoosingAMonsterForSaleKeepsThePlayedOne) {
     EXPECT_EQ(Prefs::GetInt(keys::SelectedCar), 0);
 }
 
+TEST_F(Store, OpensOnTheMonsterPlayedWith) {
+    Open([] {
+        Prefs::SetInt(keys::PurchasedCar(3), 1);
+        Prefs::SetInt(keys::SelectedCar, 3);
+    });
+    EXPECT_EQ(store->Index, 3);
+    EXPECT_EQ(Label("MenuCanvas/StorePanel/InfoColumn/Name"), data.monsters[3].name);
+    EXPECT_EQ(Price(), "Ready");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(cars->myCars[static_cast<size_t>(i)]->Car->activeSelf(), i == 3) << i;
+    Click("MenuCanvas/StorePanel/NextBtn");
+    EXPECT_EQ(cars->SeclectedCarIndex, 4);
+}
+
 TEST_F(Store, SteppingWrapsAtBothEnds) {
     Open();
     const int last = static_cast<int>(cars->myCars.size()) - 1;
