@@ -20,11 +20,14 @@ bool ApplyRigLook(GameObject& rig, const std::shared_ptr<Material>& look,
     return any;
 }
 
-const std::shared_ptr<Material>* LookAt(const std::vector<std::shared_ptr<Material>>& list, int index,
-                                        const GameObject& owner, const char* field) {
-    if (index >= 0 && index < static_cast<int>(list.size())) return &list[static_cast<size_t>(index)];
-    Log::Error("'{}': {} has {} entries, so entry {} is skipped", owner.name, field, list.size(), index);
-    return nullptr;
+void ApplyLevelLook(GameObject& rig, const std::vector<std::shared_ptr<Material>>& list, int index,
+                    const std::shared_ptr<Material>& replaces, const char* field) {
+    if (index < 0) return;
+    if (index < static_cast<int>(list.size())) {
+        ApplyRigLook(rig, list[static_cast<size_t>(index)], replaces);
+        return;
+    }
+    Log::Error("'{}': {} has {} entries, so entry {} is skipped", rig.name, field, list.size(), index);
 }
 
 }  // namespace sq

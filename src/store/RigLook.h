@@ -12,8 +12,9 @@ class Material;
 bool ApplyRigLook(GameObject& rig, const std::shared_ptr<Material>& look,
                   const std::shared_ptr<Material>& replaces);
 
-// Entry `index` of a level's list of looks; a list too short for it is reported once by the caller's name.
-const std::shared_ptr<Material>* LookAt(const std::vector<std::shared_ptr<Material>>& list, int index,
-                                        const GameObject& owner, const char* field);
+// Puts entry `index` of a level's list of looks on the rig; nothing for an index below 0 (a level without
+// one), and an error naming `field` when the list is too short for it.
+void ApplyLevelLook(GameObject& rig, const std::vector<std::shared_ptr<Material>>& list, int index,
+                    const std::shared_ptr<Material>& replaces, const char* field);
 
 }  // namespace sq

@@ -16,10 +16,7 @@ int RuntimeMat::IndexFor(int level) {
 }
 
 void RuntimeMat::Start() {
-    const int index = IndexFor(LevelSelControler::Level_No);
-    if (index < 0) return;
-    if (auto* look = LookAt(NewMaterial, index, gameObject(), "NewMaterial"))
-        ApplyRigLook(gameObject(), *look, replaces);
+    ApplyLevelLook(gameObject(), NewMaterial, IndexFor(LevelSelControler::Level_No), replaces, "NewMaterial");
 }
 
 }  // namespace sq

@@ -17,10 +17,7 @@ int RuntimeMonster::IndexFor(int level) {
 }
 
 void RuntimeMonster::Start() {
-    const int index = IndexFor(LevelSelControler::Level_No);
-    if (index < 0) return;
-    if (auto* look = LookAt(Enemies, index, gameObject(), "Enemies"))
-        ApplyRigLook(gameObject(), *look, replaces);
+    ApplyLevelLook(gameObject(), Enemies, IndexFor(LevelSelControler::Level_No), replaces, "Enemies");
 }
 
 }  // namespace sq
