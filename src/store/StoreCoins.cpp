@@ -26,7 +26,7 @@ int StoreCoins::Grant(std::string_view key, double coins) {
 }
 
 bool StoreCoins::Owns(int index) {
-    return Prefs::GetInt(keys::PlayerLock(index)) == 1 || Prefs::GetInt(keys::PurchasedCar(index)) == 1;
+    return index == 0 || Prefs::GetInt(keys::PlayerLock(index)) == 1 || Prefs::GetInt(keys::PurchasedCar(index)) == 1;
 }
 
 void StoreCoins::MarkOwned(int index) {

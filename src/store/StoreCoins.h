@@ -18,8 +18,8 @@ public:
     // Adds `coins` to the stored balance under `key` and returns the integer stored.
     static int Grant(std::string_view key, double coins);
 
-    // Monster `index` is owned when either store has recorded it: the character store and the monster
-    // selection sell the same eight monsters.
+    // Monster `index` is owned when either store has recorded it, since the character store and the monster
+    // selection sell the same eight monsters; monster 0 is free and always owned.
     static bool Owns(int index);
     // Records monster `index` as owned for both.
     static void MarkOwned(int index);

@@ -96,7 +96,7 @@ void StoreManager::ShowOwned(bool owned) {
 
 void StoreManager::CheckBuyStatus() {
     // Element 0 is the free monster: it is never on sale, whatever its key says.
-    if (StoreCoins::Owns(Index) || Index == 0) {
+    if (StoreCoins::Owns(Index)) {
         ShowOwned(true);
         isBuy = false;
         return;

@@ -266,6 +266,7 @@ TEST_F(Store, ElementZeroIsNeverForSale) {
     const int before = Prefs::GetInt(keys::TotalCash);
     store->Buy();
     EXPECT_EQ(Prefs::GetInt(keys::TotalCash), before);
+    EXPECT_EQ(Prefs::GetInt(keys::SelectedCar, -1), 0) << "and it can be chosen to play";
 }
 
 TEST_F(Store, ShortListsAreSkippedWithAnError) {
