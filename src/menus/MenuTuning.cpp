@@ -58,8 +58,6 @@ MenuTuning MenuTuning::FromJson(const JsonReader& r) {
                               {"quitText", &s.quitText},
                               {"settingsTitle", &s.settingsTitle},
                               {"levelsTitle", &s.levelsTitle},
-                              {"storeTitle", &s.storeTitle},
-                              {"storeText", &s.storeText},
                               {"loading", &s.loading}})
         *out = x.String(field);
     s.modeNames = Names(x, "modeNames", kModes);

@@ -20,7 +20,7 @@ struct MenuTuning {
 
     struct Texts {
         std::string title, tagline, consentTitle, consentText, privacyTitle, privacyText, freeCoinsTitle,
-            freeCoinsText, quitTitle, quitText, settingsTitle, levelsTitle, storeTitle, storeText, loading;
+            freeCoinsText, quitTitle, quitText, settingsTitle, levelsTitle, loading;
         std::vector<std::string> modeNames;       // the four modes
         std::vector<std::string> promotedTitles;  // Vexlo, Plimmer and Gorvane, as their buttons read
     } texts;

@@ -26,6 +26,7 @@
 #include "scenes/EnemyBuilder.h"
 #include "scenes/GameOptions.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/LevelAppearance.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/content/GameSounds.h"
 
@@ -34,6 +35,7 @@ namespace sq {
 namespace {
 
 constexpr int kEnemyKinds = 5;
+constexpr Vec3 kFountainTop{0, 1.8f, 0};  // the fountain's bowl, where its statue stands
 
 AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* clip, bool loop,
                    float volume = 1.f) {
@@ -133,6 +135,7 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
+    BuildMissionSky(s);
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();
     gmObject.AddComponent<PauseOnFocusLoss>().hud = gm;
@@ -152,6 +155,8 @@ void BuildGameplay(Scene& s) {
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];
     for (int k = 0; k < kEnemyKinds; ++k) templates[k] = BuildEnemyTemplate(s, k + 1, enemyAssets);
+    DressLevel(s, {std::begin(templates), std::end(templates)}, *city.city,
+               city.fountainCentre + kFountainTop);
 
     // The view: behind and above the monster, and the victory camera that looks at its dance.
     GameObject& camObject = s.CreateGameObject("Main Camera");

@@ -16,6 +16,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/LockBadge.h"
 #include "scenes/MenuKit.h"
+#include "scenes/StorePanel.h"
 
 namespace sq {
 
@@ -231,18 +232,13 @@ void LevelSelectionPanel(Wiring& w, Transform& root) {
 }
 
 void StorePanel(Wiring& w, Transform& root) {
-    Scene& s = w.s;
-    MenuControler& mc = w.mc;
-    Image& screen = Screen(w, root, "StorePanel", w.tuning.texts.storeTitle, mc, "ShowMenu");
-    Transform& p = screen.transform();
-    mc.StorePanel = screen.gameObject();
-    // What the store puts here; until then, the way on to the level selection.
-    GameObject& content = Element(s, p, "Content", kStretch, {0, 0}, {0, 0});
-    Label(s, content.transform(), "Line", w.tuning.texts.storeText, kCentre, {0, 60}, {900, 60}, 30,
-          TextAnchor::MiddleCenter, kInk);
-    MenuButton(s, content.transform(), "ChooseLevelBtn", "CHOOSE A LEVEL", kCentre, {0, -60}, {380, 100},
-               kGreen, mc, "ShowLevelSelection", w.click, 32);
-    screen.gameObject().SetActive(false);
+    // The store draws its own bar, columns and back button around the turntable; the panel stays clear so the
+    // stage shows through.
+    GameObject& screen = Element(w.s, root, "StorePanel", kStretch, {0, 0}, {0, 0});
+    w.mc.StorePanel = screen;
+    BuildStorePanel(w.s, screen, w.mc.gameObject());
+    for (Button* b : screen.GetComponentsInChildren<Button>(true)) WithClick(*b, w.click);
+    screen.SetActive(false);
 }
 
 }  // namespace

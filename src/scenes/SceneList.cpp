@@ -9,6 +9,7 @@
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/StoreStandIn.h"
 
 namespace sq {
 
@@ -47,7 +48,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.AddScene("MenuScene", [](Scene& s) { BuildMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
     scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
-    scenes.AddScene("MainMenu", NotBuiltYet("MainMenu"));
+    scenes.AddScene("MainMenu", [](Scene& s) { BuildCarouselMainMenu(s); });
 }
 
 }  // namespace sq

@@ -135,7 +135,7 @@ TEST(MenuFlow, LevelButtonPlaysThatLevelAndHomeComesBackToTheMenu) {
     run.dir().Write("prefs.json", R"({"level": 7})");
     const double press = 1.7;
     run.Click(0.5, kMain + "PlayBtn")
-        .Click(0.9, "MenuCanvas/StorePanel/Content/ChooseLevelBtn")
+        .Click(0.9, "MenuCanvas/StorePanel/ActionColumn/SelectBtn")
         .Click(1.3, "MenuCanvas/LevelSelectionPanel/Modespanle/Mode2Btn")
         .Click(press, "MenuCanvas/LevelSelectionPanel/Mode2/LevelsButton2/Level7");
     // The level's countdown starts 1 s in and its time's-up screen shows 2 s after it runs out.
@@ -186,7 +186,9 @@ TEST(MenuFlow, SocialAndShareRewardsArePaidOnceAcrossRestarts) {
             .Click(1.4, panel + "ShareBtn");
     };
     json rewards = json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "menus.json"))["rewards"];
-    int paid = rewards["facebook"].get<int>() + rewards["twitter"].get<int>() + rewards["share"].get<int>();
+    // On top of the 100 coins the store gives a first run.
+    int paid =
+        100 + rewards["facebook"].get<int>() + rewards["twitter"].get<int>() + rewards["share"].get<int>();
     json settings = json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "settings.json"));
     for (int launch = 0; launch < 2; ++launch) {
         SCOPED_TRACE(launch);

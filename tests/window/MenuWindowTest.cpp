@@ -33,7 +33,7 @@ TEST(MenuWindow, LockedLevelsShowTheirPadlock) {
     test::TempDir dir;
     dir.Write("prefs.json", R"({"level": 7})");
     std::ostringstream script;
-    const char* clicks[] = {"MenuCanvas/MenuPanel/PlayBtn", "MenuCanvas/StorePanel/Content/ChooseLevelBtn",
+    const char* clicks[] = {"MenuCanvas/MenuPanel/PlayBtn", "MenuCanvas/StorePanel/ActionColumn/SelectBtn",
                             "MenuCanvas/LevelSelectionPanel/Modespanle/Mode2Btn"};
     double at = 0.3;
     for (const char* path : clicks)

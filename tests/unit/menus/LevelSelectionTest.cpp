@@ -109,7 +109,7 @@ TEST(LevelSelection, LevelButtonCoversAtOnceAndLoadsGameplayAfterItsWait) {
     MenuWorld menu([] { Prefs::SetInt("level", 8); });
     LevelSelControler::Level_No = 0;
     menu.Click(kPanels + "MenuPanel/PlayBtn");
-    menu.Click(kPanels + "StorePanel/Content/ChooseLevelBtn");
+    menu.Click(kPanels + "StorePanel/ActionColumn/SelectBtn");
     menu.Click(kLevels + "Modespanle/Mode2Btn");
     EXPECT_TRUE(menu.Shown(kLevels + "Mode2"));
     EXPECT_TRUE(menu.Shown(kLevels + "Modespanle")) << "the mode selection stays beneath";
@@ -126,7 +126,7 @@ TEST(LevelSelection, LevelButtonCoversAtOnceAndLoadsGameplayAfterItsWait) {
 TEST(LevelSelection, BackLeadsToTheStoreAndModesBackToTheModeChoice) {
     MenuWorld menu([] { Prefs::SetInt("level", 20); });
     menu.Click(kPanels + "MenuPanel/PlayBtn");
-    menu.Click(kPanels + "StorePanel/Content/ChooseLevelBtn");
+    menu.Click(kPanels + "StorePanel/ActionColumn/SelectBtn");
     menu.Click(kLevels + "Modespanle/Mode4Btn");
     menu.Click(kLevels + "Mode4/LevelsBackBtn");
     for (int m = 1; m <= 4; ++m) EXPECT_FALSE(menu.Shown(kLevels + "Mode" + std::to_string(m)));
@@ -141,7 +141,7 @@ TEST(LevelSelection, NextKeepsTheLevelNumberAndLoadsBehindTheCover) {
     MenuWorld menu;
     LevelSelControler::Level_No = 0;
     menu.Click(kPanels + "MenuPanel/PlayBtn");
-    menu.Click(kPanels + "StorePanel/Content/ChooseLevelBtn");
+    menu.Click(kPanels + "StorePanel/ActionColumn/SelectBtn");
     menu.Click(kLevels + "NextBtn");
     EXPECT_TRUE(menu.Shown(test::kLoading));
     EXPECT_FALSE(menu.Shown(kPanels + "LevelSelectionPanel"));

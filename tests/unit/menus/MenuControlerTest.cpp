@@ -27,11 +27,12 @@ const std::string kPrivacy = kPanels + "PrivecyPanel";
 const std::string kFreeCoins = kPanels + "freeCoinsPanel";
 const std::string kStore = kPanels + "StorePanel";
 
-// The store's dialogue, as the store will hang it in its panel.
-GameObject& AddStoreDialogue(MenuWorld& menu) {
-    Scene& s = menu.world().scene();
-    GameObject& dialogue = s.CreateGameObject("DialoguePanel", &menu.At(kStore).transform());
-    menu.At("MenuControler").AddComponent<StoreManager>()._DialoguePanel = dialogue;
+// The store's own dialogue, opened as a message opens it.
+GameObject& OpenStoreDialogue(MenuWorld& menu) {
+    StoreManager* store = menu.world().scene().FindObjectOfType<StoreManager>();
+    EXPECT_TRUE(store && store->_DialoguePanel);
+    GameObject& dialogue = *store->_DialoguePanel;
+    dialogue.SetActive(true);
     return dialogue;
 }
 
@@ -50,7 +51,7 @@ TEST_P(BackKeyTable, TakesTheFirstCaseThatApplies) {
     MenuWorld menu;
     for (const std::string& path : c.clicks) menu.Click(path);
     GameObject* dialogue = nullptr;
-    if (c.dialogue) dialogue = &AddStoreDialogue(menu);
+    if (c.dialogue) dialogue = &OpenStoreDialogue(menu);
     for (int i = 0; i < c.presses; ++i) menu.Back();
     // Past the quit cover's wait, whatever the case started.
     menu.world().StepSeconds(MenuWorld::tuning().quitCoverDelay + test::TestWorld::kFrame);

@@ -1,0 +1,93 @@
+#include "scenes/CharacterCarousel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "menus/Menu.h"
+#include "platform/core/Format.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/GameData.h"
+#include "scenes/MonsterFigure.h"
+#include "scenes/MonsterLooks.h"
+#include "scenes/StoreLook.h"
+#include "scenes/UiKit.h"
+#include "store/CharacterSelection.h"
+#include "store/PlayerSelection.h"
+#include "store/StoreData.h"
+
+namespace sq {
+
+namespace {
+
+const Vec4 kGold{1.f, 0.84f, 0.3f, 1};
+constexpr Vec3 kStageAt{0, 0, 450};  // apart from the store's stage and the menu's view
+
+// The reward coins the carousel's purchases spend, kept up to date on its own label.
+class RewardWallet : public Behaviour {
+public:
+    Ref<Text> label;
+    void Update() override { label->SetText("$ " + FormatInt(GameData::GetRewardCoin())); }
+};
+
+}  // namespace
+
+void BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) {
+    using namespace ui;
+    const StoreData data = StoreData::Load();
+    Transform& p = screen.transform();
+    storelook::Stage stage =
+        storelook::BuildStage(s, screen, "CarouselStage", kStageAt, data.turntableDegreesPerSecond);
+
+    Panel(s, p, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, 86}, {0.05f, 0.07f, 0.13f, 0.78f});
+    Label(s, p, "Title", "CHOOSE YOUR CHARACTER", kTop, {0, -14}, {700, 60}, 38, TextAnchor::MiddleCenter,
+          kGold);
+    Image& wallet = Panel(s, p, "Wallet", kTopRight, {-16, -14}, {230, 58}, {0, 0, 0, 0.55f}, RoundRect());
+    Text& walletText = Label(s, wallet.transform(), "Label", "", kStretch, {0, 0}, {0, 0}, 30,
+                             TextAnchor::MiddleCenter, kGold);
+    wallet.gameObject().AddComponent<RewardWallet>().label = walletText;
+    wallet.gameObject().SetActive(false);  // the carousel shows it as it opens
+
+    PlayerSelection& carousel = screen.AddComponent<PlayerSelection>();
+    carousel.MenuWallet = wallet.gameObject();
+    carousel.leftBtn = TextButton(s, p, "LeftBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 0}, {90, 120},
+                                  {0, 0, 0, 0.5f}, carousel, "leftBtnPressed", 60)
+                           .gameObject();
+    carousel.rightBtn = TextButton(s, p, "RightBtn", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-60, 0},
+                                   {90, 120}, {0, 0, 0, 0.5f}, carousel, "rightBtnPressed", 60)
+                            .gameObject();
+
+    for (const StoreData::Character& c : data.characters) {
+        GameObject& character = Element(s, p, c.name, kStretch, {0, 0}, {0, 0});
+        GameObject& figure = BuildMonsterFigure(s, c.monster, *stage.turntable);
+        figure.SetActive(false);
+        character.AddComponent<StageWithPanel>().stage = figure;
+        // Each character reads its balance the first time it is shown, so only the first starts shown.
+        character.SetActive(carousel.Characters.empty());
+        CharacterSelection& choice = character.AddComponent<CharacterSelection>();
+        choice.PlayerIndex = c.monster;
+        choice.price = c.price;
+        choice.PlayerSelectionScreen = menu.PlayerSelectionScreen;
+        choice.MissionSelectionScreen = menu.MissionSelectionScreen;
+        Transform& t = character.transform();
+        Label(s, t, "Name", MonsterLooks::Get(c.monster).name, kTop, {0, -100}, {500, 60}, 44);
+        Image& lock = Panel(s, t, "Locked", kCentre, {0, -40}, {80, 94}, {1, 0.85f, 0.35f, 0.95f},
+                            storelook::Padlock());
+        lock.preserveAspect = true;
+        Text& price = Label(s, t, "Price", "$ " + FormatInt(c.price), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+                            {-140, 40}, {220, 80}, 40, TextAnchor::MiddleCenter, kGold);
+        Button& buy = TextButton(s, t, "BuyBtn", "BUY", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {120, 40},
+                                 {240, 84}, {0.2f, 0.7f, 0.25f, 1}, choice, "BuyBtnPressed", 34);
+        Button& select = TextButton(s, t, "Select", "SELECT", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 40},
+                                    {280, 84}, {0.18f, 0.42f, 0.9f, 1}, choice, "SelectPressed", 34);
+        choice.BuyBtn = buy.gameObject();
+        choice.PriceText = price.gameObject();
+        choice.Locked = lock.gameObject();
+        choice.Select = select.gameObject();
+        carousel.Characters.push_back(character);
+    }
+}
+
+}  // namespace sq

@@ -1,0 +1,24 @@
+#pragma once
+// What a level looks like beyond the city itself: the enemies' outfits, the fountain statue's look, the road
+// surface and the mission sky, each chosen when the level opens. The looks are designer data in
+// assets/appearance.json.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace sq {
+
+class GameObject;
+class Scene;
+
+// The mission sky's object. Made before the play controller, so the controller's sky of a level 1 to 20 is
+// the one in force and later levels keep the mission's.
+GameObject& BuildMissionSky(Scene& scene);
+
+// Outfits on the enemy templates (their copies take them as they start), the surface on every road piece
+// under `city`, and the fountain statue at `fountainTop`.
+void DressLevel(Scene& scene, const std::vector<Ref<GameObject>>& enemyTemplates, GameObject& city,
+                Vec3 fountainTop);
+
+}  // namespace sq

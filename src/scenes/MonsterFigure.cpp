@@ -1,0 +1,51 @@
+#include "scenes/MonsterFigure.h"
+
+#include <array>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "scenes/FighterParts.h"
+#include "scenes/MonsterBuilder.h"
+#include "scenes/MonsterLooks.h"
+
+namespace sq {
+
+namespace {
+// The figure never walks, so its gait speed does not matter; the idle is the controller's first state.
+const std::shared_ptr<AnimatorController>& FigureController(int index) {
+    static std::array<std::shared_ptr<AnimatorController>, kMonsterCount> made;
+    auto& c = made[static_cast<size_t>(index)];
+    const MonsterLook& look = MonsterLooks::Get(index);
+    if (!c) c = FighterRig::MonsterController(std::string(look.name) + "Figure", look.plan, 1.f);
+    return c;
+}
+}  // namespace
+
+GameObject& BuildMonsterFigure(Scene& scene, int index, Transform& parent) {
+    if (index < 0 || index >= kMonsterCount) {
+        Log::Error("'{}': there is no monster {}; monster 0 is shown instead", parent.gameObject().name,
+                   index);
+        index = 0;
+    }
+    const MonsterLook& look = MonsterLooks::Get(index);
+    GameObject& root = scene.CreateGameObject(look.name, &parent);
+    FighterFrame f = FighterRig::Frame(root, look.plan);
+    look.dress(f, FighterParts::Paint(std::string(look.name) + "Skin", look.colour));
+    root.AddComponent<Animator>(FigureController(index));
+    return root;
+}
+
+void Turntable::Update() {
+    transform().Rotate({0, 1, 0}, degreesPerSecond * Time::deltaTime());
+}
+
+void StageWithPanel::OnEnable() {
+    if (stage) stage->SetActive(true);
+}
+
+void StageWithPanel::OnDisable() {
+    if (stage) stage->SetActive(false);
+}
+
+}  // namespace sq

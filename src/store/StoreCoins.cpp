@@ -1,0 +1,42 @@
+#include "store/StoreCoins.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/services/Prefs.h"
+#include "progress/Keys.h"
+
+namespace sq {
+
+double StoreCoins::Cash() {
+    return Prefs::GetInt(keys::TotalCash);
+}
+
+int StoreCoins::Store(std::string_view key, double balance, Rounding rounding) {
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    double whole = rounding == Rounding::HalfEven ? std::nearbyint(balance) : std::trunc(balance);
+    if (std::isnan(whole)) whole = 0;
+    const int stored = static_cast<int>(whole < lo ? lo : whole > hi ? hi : whole);
+    Prefs::SetInt(key, stored);
+    return stored;
+}
+
+int StoreCoins::Grant(std::string_view key, double coins) {
+    return Store(key, Prefs::GetInt(key) + coins, Rounding::Truncate);
+}
+
+bool StoreCoins::Owns(int index) {
+    return index == 0 || Prefs::GetInt(keys::PlayerLock(index)) == 1 || Prefs::GetInt(keys::PurchasedCar(index)) == 1;
+}
+
+void StoreCoins::MarkOwned(int index) {
+    Prefs::SetInt(keys::PlayerLock(index), 1);
+    Prefs::SetInt(keys::PurchasedCar(index), 1);
+}
+
+void StoreCoins::Choose(int index) {
+    Prefs::SetInt(keys::SelectedPlayer, index);
+    if (Owns(index)) Prefs::SetInt(keys::SelectedCar, index);
+}
+
+}  // namespace sq

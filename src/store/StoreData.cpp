@@ -1,0 +1,32 @@
+#include "store/StoreData.h"
+
+#include "platform/services/JsonReader.h"
+#include "platform/services/Resources.h"
+
+namespace sq {
+
+StoreData StoreData::FromJson(const JsonReader& r) {
+    StoreData d;
+    r.Each("monsters", [&](const JsonReader& m) {
+        Monster monster{m.String("name"), m.Int("price")};
+        if (monster.price < 0) m.Fail("price", "a price cannot be negative");
+        d.monsters.push_back(monster);
+    });
+    r.Each("characters", [&](const JsonReader& c) {
+        Character character{c.String("name"), c.Int("monster"), c.Int("price")};
+        if (character.price < 0) c.Fail("price", "a price cannot be negative");
+        if (character.monster < 0 || character.monster >= static_cast<int>(d.monsters.size()))
+            c.Fail("monster", "names no monster of the list");
+        d.characters.push_back(character);
+    });
+    d.dialogueSeconds = r.Float("dialogueSeconds");
+    d.notEnoughSeconds = r.Float("notEnoughSeconds");
+    d.turntableDegreesPerSecond = r.Float("turntableDegreesPerSecond");
+    return d;
+}
+
+StoreData StoreData::Load() {
+    return Resources::Load<StoreData>("store").value_or(StoreData{});
+}
+
+}  // namespace sq
