@@ -6,6 +6,8 @@
 #include "progress/Constants.h"
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/LoadingSceneBuilder.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/QuitAfter.h"
 
 namespace sq {
@@ -44,8 +46,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.AddScene("Boot", NotBuiltYet("Boot"));
     scenes.AddScene("MenuScene", NotBuiltYet("MenuScene"));
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
-    scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
-    scenes.AddScene("MainMenu", NotBuiltYet("MainMenu"));
+    scenes.AddScene("LoadingScene", [](Scene& s) { BuildLoadingScene(s); });
+    scenes.AddScene("MainMenu", [](Scene& s) { BuildMainMenu(s); });
 }
 
 }  // namespace sq
