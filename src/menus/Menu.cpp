@@ -113,6 +113,9 @@ void Menu::OnMissionPressed(int value) {
     MissionSelectionScreen->SetActive(false);
     const Ref<GameObject>* content[] = {&Mission1, &Mission2, &Mission3, &Mission4};
     if (value < 1 || value > 4) return;
+    // The content of a mission chosen before would still lie over this one's after a way back.
+    for (int i = 1; i <= 4; ++i)
+        if (i != value && *content[i - 1]) (*content[i - 1])->SetActive(false);
     (*content[value - 1])->SetActive(true);
     Prefs::SetInt(keys::mode, value);
     Log::Info("mission {} chosen; current mission {}", value, GameData::GetCurrentMission());

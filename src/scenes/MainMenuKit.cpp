@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -62,6 +64,7 @@ MainMenuData MainMenuData::FromJson(const JsonReader& r) {
     d.exitLine = sc.String("exitLine");
     d.loadingLine = sc.String("loadingLine");
     d.loadingTip = sc.String("loadingTip");
+    d.walletCaption = sc.String("walletCaption");
     d.missions.clear();
     r.Each("missions", [&d](const JsonReader& m) { d.missions.push_back(MissionFromJson(m)); });
 
@@ -98,7 +101,7 @@ using namespace ui;
 Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
                    Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
                    const std::string& operation, MessageArg arg, AudioSource* click, int fontSize) {
-    Image& img = Panel(s, parent, name, anchor, position, size, colour, RoundRect());
+    Image& img = Panel(s, parent, name, anchor, position, size, colour, Rounded(size));
     Button& b = img.gameObject().AddComponent<Button>();
     b.AddListener(target, operation, std::move(arg));
     if (click)
@@ -107,6 +110,15 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
         });
     Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, fontSize);
     return b;
+}
+
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> made;
+    const int w = std::max(8, static_cast<int>(size.x)), h = std::max(8, static_cast<int>(size.y));
+    const int r = static_cast<int>(std::min({radius, size.x / 2, size.y / 2}));
+    auto& sprite = made[{w, h, r}];
+    if (!sprite) sprite = Sprite::RoundedRect(w, h, static_cast<float>(r));
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Padlock() {
@@ -138,8 +150,9 @@ std::shared_ptr<Sprite> Star() {
 }
 
 Image& LoadingTrack(Scene& s, Transform& parent, Vec2 position, Vec2 size, Text*& percentage) {
-    Image& track = Panel(s, parent, "LoadingBar", kCentre, position, size, kBarBack, RoundRect());
-    Image& fill = Panel(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, kOrange, RoundRect());
+    Image& track = Panel(s, parent, "LoadingBar", kCentre, position, size, kBarBack, Rounded(size));
+    Image& fill = Panel(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, kOrange,
+                        Rounded(size - Vec2(10), size.y / 2 - 5));
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillOrigin = FillOrigin::Left;
     fill.SetFillAmount(0);

@@ -36,7 +36,7 @@ struct MainMenuData {
     std::string title, tagline;
     std::string play, rateUs, moreApps, privacy, exit, back, next, yes, no;
     std::string playerTitle, playerLine, missionTitle, levelTitle, exitTitle, exitLine;
-    std::string loadingLine, loadingTip;
+    std::string loadingLine, loadingTip, walletCaption;
     std::vector<MissionLook> missions = std::vector<MissionLook>(kMissions);
 
     static MainMenuData FromJson(const JsonReader& r);
@@ -70,6 +70,8 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
                    ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
                    const std::string& operation, MessageArg arg = {}, AudioSource* click = nullptr,
                    int fontSize = 26);
+// A white rounded rectangle made at this size, so its corners stay round however wide the element is.
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
 // A padlock drawn in white, to be tinted.
 std::shared_ptr<Sprite> Padlock();
 // A star, for the current-level mark.

@@ -41,7 +41,7 @@ GameObject& Screen(Scene& s, Transform& root, const char* name, const std::strin
     GameObject& screen = Element(s, root, name, kStretch, {0, 0}, {0, 0});
     Panel(s, screen.transform(), "Shade", kStretch, {0, 0}, {0, 0}, {0.02f, 0.03f, 0.06f, 0.45f})
         .raycastTarget = false;
-    Panel(s, screen.transform(), "TitleBar", kTop, {0, -24}, {760, 84}, kBarBack, RoundRect());
+    Panel(s, screen.transform(), "TitleBar", kTop, {0, -24}, {760, 84}, kBarBack, Rounded({760, 84}));
     Label(s, screen.transform(), "Title", title, kTop, {0, -24}, {740, 84}, 46, TextAnchor::MiddleCenter,
           kOrange);
     screen.SetActive(false);
@@ -63,7 +63,7 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
     bg.raycastTarget = false;
     m.menuBG = bg.gameObject();
 
-    Text& title = Label(s, root, "Title", d.title, kLeftTop, {kColumnX, -95}, {600, 110}, 78,
+    Text& title = Label(s, bg.transform(), "Title", d.title, kLeftTop, {kColumnX, -95}, {600, 110}, 68,
                         TextAnchor::MiddleCenter, kOrange);
     title.shadow = true;
     m.title = title.gameObject();
@@ -93,12 +93,16 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
         m.menuBtns.emplace_back(b.gameObject());
         y -= big ? 100 : 72;
     }
+}
 
-    Image& wallet = Panel(s, root, "WalletPanel", kTopRight, {-24, -24}, {220, 58}, kBarBack, RoundRect());
-    Label(s, wallet.transform(), "Icon", "REWARD", kStretch, {0, 0}, {-24, 0}, 14, TextAnchor::MiddleLeft,
+// Over the screens, so the player selection shows the balance its characters are bought with.
+void WalletPanel(Scene& s, Transform& root, Parts& p) {
+    Image& wallet =
+        Panel(s, root, "WalletPanel", kTopRight, {-24, -24}, {220, 58}, kBarBack, Rounded({220, 58}));
+    Label(s, wallet.transform(), "Icon", p.data->walletCaption, kStretch, {0, 0}, {-24, 0}, 14, TextAnchor::MiddleLeft,
           kGold);
-    m.Wallet = Label(s, wallet.transform(), "Wallet", "$ ", kStretch, {0, 0}, {-24, 0}, 28,
-                     TextAnchor::MiddleRight, kGold);
+    p.menu->Wallet = Label(s, wallet.transform(), "Wallet", "$ ", kStretch, {0, 0}, {-24, 0}, 28,
+                           TextAnchor::MiddleRight, kGold);
 }
 
 void PlayerScreen(Scene& s, Transform& root, Parts& p, GameObject& missions) {
@@ -134,7 +138,7 @@ GameObject& MissionScreen(Scene& s, Transform& root, Parts& p) {
         const MissionLook& look = p.data->missions[static_cast<size_t>(i)];
         const std::string number = FormatInt(i + 1);
         Image& card = Panel(s, row.transform(), "Mission" + number, kCentre, {-435.f + 290 * i, 0},
-                            {260, 330}, look.colour, RoundRect());
+                            {260, 330}, look.colour, Rounded({260, 330}, 30));
         Button& b = card.gameObject().AddComponent<Button>();
         b.interactable = false;  // until the stored mission reaches it
         b.AddListener(*p.menu, "OnMissionPressed", i + 1);
@@ -159,8 +163,8 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
     Ref<GameObject>* content[] = {&p.menu->Mission1, &p.menu->Mission2, &p.menu->Mission3, &p.menu->Mission4};
     for (int i = 0; i < MainMenuData::kMissions; ++i) {
         const MissionLook& look = p.data->missions[static_cast<size_t>(i)];
-        Image& banner =
-            Panel(s, t, "Mission" + FormatInt(i + 1), kTop, {0, -122}, {760, 46}, look.colour, RoundRect());
+        Image& banner = Panel(s, t, "Mission" + FormatInt(i + 1), kTop, {0, -122}, {760, 46}, look.colour,
+                              Rounded({760, 46}, 16));
         Label(s, banner.transform(), "Name", look.name + "  -  " + look.line, kStretch, {0, 0}, {-20, 0}, 24);
         banner.gameObject().SetActive(false);
         *content[i] = banner.gameObject();
@@ -177,7 +181,7 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
         const Vec2 at{(col - (kColumns - 1) * 0.5f) * cell.x, ((rows - 1) * 0.5f - row) * cell.y};
         const std::string number = FormatInt(i + 1);
         Image& entry = Panel(s, grid.transform(), "Level" + number, kCentre, at, cell - Vec2(22, 18), kBlue,
-                             RoundRect());
+                             Rounded(cell - Vec2(22, 18)));
         Button& b = entry.gameObject().AddComponent<Button>();
         b.interactable = false;  // until the stored level reaches it
         b.AddListener(list, "LevelSelect", i + 1);
@@ -185,7 +189,7 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
             if (sound) sound->Play();
         });
         const float h = cell.y - 18;
-        Image& mark = Panel(s, entry.transform(), "Current", kTopRight, {8, 8}, {34, 34}, kGold, Star());
+        Image& mark = Panel(s, entry.transform(), "Current", kTopRight, {-6, -6}, {30, 30}, kGold, Star());
         mark.raycastTarget = false;
         mark.gameObject().SetActive(false);                                          // child 0: the mark
         LockBadge(s, entry.transform(), kBottom, {0, 6}, std::min(34.f, h * 0.4f));  // child 1: the lock
@@ -198,7 +202,8 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
 
 void ExitScreen(Scene& s, Transform& root, Parts& p) {
     Image& dim = Panel(s, root, "ExitScreen", kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 0}, {600, 330}, kCard, RoundRect());
+    Image& card =
+        Panel(s, dim.transform(), "Card", kCentre, {0, 0}, {600, 330}, kCard, Rounded({600, 330}, 30));
     Transform& c = card.transform();
     Label(s, c, "Title", p.data->exitTitle, kTop, {0, -30}, {560, 80}, 50, TextAnchor::MiddleCenter, kOrange);
     Label(s, c, "Line", p.data->exitLine, kTop, {0, -115}, {540, 50}, 24, TextAnchor::MiddleCenter, kPale);
@@ -253,6 +258,7 @@ void BuildMainMenu(Scene& s) {
     GameObject& missions = MissionScreen(s, t, p);
     PlayerScreen(s, t, p, missions);
     LevelScreen(s, t, p);
+    WalletPanel(s, t, p);
     ExitScreen(s, t, p);
     LoadingCover(s, p);
 }
