@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 
@@ -45,26 +46,29 @@ MainMenuData MainMenuData::FromJson(const JsonReader& r) {
     d.titlePulseSeconds = pulse.Float("seconds");
     d.levelCount = r.Int("levelCount");
     d.environmentMonster = r.Int("environmentMonster");
-    JsonReader b = r.Object("buttons");
-    d.play = b.String("play");
-    d.rateUs = b.String("rateUs");
-    d.moreApps = b.String("moreApps");
-    d.privacy = b.String("privacy");
-    d.exit = b.String("exit");
-    d.back = b.String("back");
-    d.next = b.String("next");
-    d.yes = b.String("yes");
-    d.no = b.String("no");
-    JsonReader sc = r.Object("screens");
-    d.playerTitle = sc.String("playerTitle");
-    d.playerLine = sc.String("playerLine");
-    d.missionTitle = sc.String("missionTitle");
-    d.levelTitle = sc.String("levelTitle");
-    d.exitTitle = sc.String("exitTitle");
-    d.exitLine = sc.String("exitLine");
-    d.loadingLine = sc.String("loadingLine");
-    d.loadingTip = sc.String("loadingTip");
-    d.walletCaption = sc.String("walletCaption");
+    using Texts = std::initializer_list<std::pair<const char*, std::string MainMenuData::*>>;
+    const JsonReader buttons = r.Object("buttons");
+    for (auto [field, text] : Texts{{"play", &MainMenuData::play},
+                                    {"rateUs", &MainMenuData::rateUs},
+                                    {"moreApps", &MainMenuData::moreApps},
+                                    {"privacy", &MainMenuData::privacy},
+                                    {"exit", &MainMenuData::exit},
+                                    {"back", &MainMenuData::back},
+                                    {"next", &MainMenuData::next},
+                                    {"yes", &MainMenuData::yes},
+                                    {"no", &MainMenuData::no}})
+        d.*text = buttons.String(field);
+    const JsonReader screens = r.Object("screens");
+    for (auto [field, text] : Texts{{"playerTitle", &MainMenuData::playerTitle},
+                                    {"playerLine", &MainMenuData::playerLine},
+                                    {"missionTitle", &MainMenuData::missionTitle},
+                                    {"levelTitle", &MainMenuData::levelTitle},
+                                    {"exitTitle", &MainMenuData::exitTitle},
+                                    {"exitLine", &MainMenuData::exitLine},
+                                    {"loadingLine", &MainMenuData::loadingLine},
+                                    {"loadingTip", &MainMenuData::loadingTip},
+                                    {"walletCaption", &MainMenuData::walletCaption}})
+        d.*text = screens.String(field);
     d.missions.clear();
     r.Each("missions", [&d](const JsonReader& m) { d.missions.push_back(MissionFromJson(m)); });
 

@@ -2,6 +2,10 @@
 // title's pulse, the missions' content and the screens' back buttons.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
+#include "menus/LevelIndex.h"
 #include "menus/Menu.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -184,6 +188,50 @@ TEST_F(MainMenu, ALinkWithoutAnAddressLogsAnErrorAndOpensNothing) {
     EXPECT_TRUE(Log::Contains("MenuRateUsAddress"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], Settings::Get("MenuMoreAppsAddress"));
+}
+
+}  // namespace
+}  // namespace sq
+
+namespace sq {
+namespace {
+
+TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuStillOpens) {
+    std::ifstream in(std::string(SQ_ASSETS_DIR) + "/mainmenu.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    struct Case {
+        const char* field;  // named in the error
+        std::function<void(nlohmann::json&)> spoil;
+    };
+    const Case cases[] = {
+        {"title", [](nlohmann::json& j) { j.erase("title"); }},
+        {"loadingSceneSeconds", [](nlohmann::json& j) { j["loadingSceneSeconds"] = "soon"; }},
+        {"levelCount", [](nlohmann::json& j) { j["levelCount"] = 0; }},
+        {"missions", [](nlohmann::json& j) { j["missions"].erase(3); }},
+        {"buttons.yes", [](nlohmann::json& j) { j["buttons"].erase("yes"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        test::TempDir dir;
+        nlohmann::json bad = good;
+        c.spoil(bad);
+        dir.Write("mainmenu.json", bad.dump());
+        Resources::SetRoot(dir.path);
+        Log::ClearCaptured();
+        const MainMenuData d = MainMenuData::Load();
+        EXPECT_TRUE(Log::Contains("mainmenu.json"));
+        EXPECT_TRUE(Log::Contains(c.field));
+        EXPECT_EQ(d.missions.size(), static_cast<size_t>(MainMenuData::kMissions));
+        // The scene is still whole: its buttons lead where they should.
+        Prefs::Close();
+        Engine engine;
+        RegisterScenes(engine.scenes());
+        engine.Boot("MainMenu");
+        engine.Frame(1.0 / 60);
+        EXPECT_NE(engine.scene().Find("Menu/PlayBtn"), nullptr);
+        EXPECT_NE(engine.scene().FindObjectOfType<LevelIndex>(true), nullptr);
+    }
+    Resources::SetRoot(SQ_ASSETS_DIR);
 }
 
 }  // namespace
