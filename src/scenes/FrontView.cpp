@@ -11,6 +11,8 @@ void FrontView::OnEnable() {
     LateUpdate();
 }
 
-void FrontView::LateUpdate() { transform().LookAt(target->transform().position() + Vec3(0, 1.6f, 0)); }
+void FrontView::LateUpdate() {
+    transform().LookAt(target->transform().position() + Vec3(0, 1.6f, 0));
+}
 
 }  // namespace sq

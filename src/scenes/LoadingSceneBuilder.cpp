@@ -24,10 +24,8 @@ void BuildLoadingScene(Scene& s) {
         Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
     Panel(s, back.transform(), "Glow", kStretch, {0, 0}, {0, 0}, {1, 1, 1, 1}, glow).raycastTarget = false;
     Transform& t = back.transform();
-    Label(s, t, "Title", data.title, kCentre, {0, 90}, {1000, 130}, 96, TextAnchor::MiddleCenter, kOrange);
-    Label(s, t, "Line", data.loadingLine, kCentre, {0, -10}, {800, 50}, 30);
     Text* percentage = nullptr;
-    Image& fill = LoadingTrack(s, t, {0, -90}, {640, 44}, percentage);
+    Image& fill = LoadingContent(s, t, data, percentage);
     Label(s, t, "Tip", data.loadingTip, kCentre, {0, -200}, {900, 50}, 22, TextAnchor::MiddleCenter, kPale);
 
     LoadingScene& loading = s.CreateGameObject("LoadingScene").AddComponent<LoadingScene>();

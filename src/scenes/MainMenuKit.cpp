@@ -153,8 +153,12 @@ std::shared_ptr<Sprite> Star() {
     return sprite;
 }
 
-Image& LoadingTrack(Scene& s, Transform& parent, Vec2 position, Vec2 size, Text*& percentage) {
-    Image& track = Panel(s, parent, "LoadingBar", kCentre, position, size, kBarBack, Rounded(size));
+Image& LoadingContent(Scene& s, Transform& parent, const MainMenuData& data, Text*& percentage) {
+    Label(s, parent, "Title", data.title, kCentre, {0, 90}, {1000, 130}, 96, TextAnchor::MiddleCenter,
+          kOrange);
+    Label(s, parent, "Line", data.loadingLine, kCentre, {0, -10}, {800, 50}, 30);
+    const Vec2 size{640, 44};
+    Image& track = Panel(s, parent, "LoadingBar", kCentre, {0, -90}, size, kBarBack, Rounded(size));
     Image& fill = Panel(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, kOrange,
                         Rounded(size - Vec2(10), size.y / 2 - 5));
     fill.fillMethod = FillMethod::Horizontal;

@@ -76,8 +76,9 @@ std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
 std::shared_ptr<Sprite> Padlock();
 // A star, for the current-level mark.
 std::shared_ptr<Sprite> Star();
-// The loading bar: a dark rounded track, its fill (returned) and the percentage label beside it.
-Image& LoadingTrack(Scene& s, Transform& parent, Vec2 position, Vec2 size, Text*& percentage);
+// What a loading screen shows: the title, its line and the bar, a dark rounded track with the fill (returned)
+// and the percentage label over it.
+Image& LoadingContent(Scene& s, Transform& parent, const MainMenuData& data, Text*& percentage);
 
 // A plaza of the city with one monster standing in it, inactive: the template an EvrLoader copies.
 GameObject& PlazaTemplate(Scene& s, int monster);

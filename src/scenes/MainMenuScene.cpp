@@ -99,8 +99,8 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
 void WalletPanel(Scene& s, Transform& root, Parts& p) {
     Image& wallet =
         Panel(s, root, "WalletPanel", kTopRight, {-24, -24}, {220, 58}, kBarBack, Rounded({220, 58}));
-    Label(s, wallet.transform(), "Icon", p.data->walletCaption, kStretch, {0, 0}, {-24, 0}, 14, TextAnchor::MiddleLeft,
-          kGold);
+    Label(s, wallet.transform(), "Icon", p.data->walletCaption, kStretch, {0, 0}, {-24, 0}, 14,
+          TextAnchor::MiddleLeft, kGold);
     p.menu->Wallet = Label(s, wallet.transform(), "Wallet", "$ ", kStretch, {0, 0}, {-24, 0}, 28,
                            TextAnchor::MiddleRight, kGold);
 }
@@ -220,9 +220,8 @@ void LoadingCover(Scene& s, Parts& p) {
     Image& panel =
         Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
     Transform& t = panel.transform();
-    Label(s, t, "Title", p.data->title, kCentre, {0, 70}, {1000, 130}, 96, TextAnchor::MiddleCenter, kOrange);
     Text* percentage = nullptr;
-    p.menu->loadingBar = LoadingTrack(s, t, {0, -50}, {640, 44}, percentage);
+    p.menu->loadingBar = LoadingContent(s, t, *p.data, percentage);
     p.menu->loadingText = *percentage;
     p.menu->loadingPanel = panel.gameObject();
 }
