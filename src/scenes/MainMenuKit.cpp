@@ -108,11 +108,23 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
     Image& img = Panel(s, parent, name, anchor, position, size, colour, Rounded(size));
     Button& b = img.gameObject().AddComponent<Button>();
     b.AddListener(target, operation, std::move(arg));
-    if (click)
-        b.AddListener([sound = Ref<AudioSource>(click)] {
-            if (sound) sound->Play();
-        });
+    if (click) AddClick(b, click);
     Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, fontSize);
+    return b;
+}
+
+void AddClick(Button& button, AudioSource* click) {
+    button.AddListener([sound = Ref<AudioSource>(click)] {
+        if (sound) sound->Play();
+    });
+}
+
+Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
+                  AudioSource* click) {
+    Button& b = entry.AddComponent<Button>();
+    b.interactable = false;
+    b.AddListener(target, operation, std::move(arg));
+    AddClick(b, click);
     return b;
 }
 

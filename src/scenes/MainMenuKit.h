@@ -70,6 +70,11 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
                    ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
                    const std::string& operation, MessageArg arg = {}, AudioSource* click = nullptr,
                    int fontSize = 26);
+// Plays `click` after the button's own operations.
+void AddClick(Button& button, AudioSource* click);
+// A list entry's button on `entry`: locked until its list opens it, then calling `operation` with `arg`.
+Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
+                  AudioSource* click);
 // A white rounded rectangle made at this size, so its corners stay round however wide the element is.
 std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
 // A padlock drawn in white, to be tinted.

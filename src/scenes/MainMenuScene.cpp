@@ -24,7 +24,8 @@ namespace {
 using namespace ui;
 using namespace menu_kit;
 
-// Hung on the left edge, centred on its own middle: the title scales about its centre as it pulses.
+// Hung from the left edge (or the top left corner) by their own middles: the column's buttons line up on
+// their centres, and the title pulses about its centre.
 constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
 constexpr Anchor kLeftTop{{0, 1}, {0, 1}, {0.5f, 0.5f}};
 constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
@@ -139,12 +140,7 @@ GameObject& MissionScreen(Scene& s, Transform& root, Parts& p) {
         const std::string number = FormatInt(i + 1);
         Image& card = Panel(s, row.transform(), "Mission" + number, kCentre, {-435.f + 290 * i, 0},
                             {260, 330}, look.colour, Rounded({260, 330}, 30));
-        Button& b = card.gameObject().AddComponent<Button>();
-        b.interactable = false;  // until the stored mission reaches it
-        b.AddListener(*p.menu, "OnMissionPressed", i + 1);
-        b.AddListener([sound = Ref<AudioSource>(p.click)] {
-            if (sound) sound->Play();
-        });
+        ListEntry(card.gameObject(), *p.menu, "OnMissionPressed", i + 1, p.click);
         LockBadge(s, card.transform(), kTopRight, {-12, -12}, 60);  // child 0: the lock
         Transform& c = card.transform();
         Label(s, c, "Number", number, kTop, {0, -40}, {200, 110}, 96);
@@ -182,12 +178,7 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
         const std::string number = FormatInt(i + 1);
         Image& entry = Panel(s, grid.transform(), "Level" + number, kCentre, at, cell - Vec2(22, 18), kBlue,
                              Rounded(cell - Vec2(22, 18)));
-        Button& b = entry.gameObject().AddComponent<Button>();
-        b.interactable = false;  // until the stored level reaches it
-        b.AddListener(list, "LevelSelect", i + 1);
-        b.AddListener([sound = Ref<AudioSource>(p.click)] {
-            if (sound) sound->Play();
-        });
+        ListEntry(entry.gameObject(), list, "LevelSelect", i + 1, p.click);
         const float h = cell.y - 18;
         Image& mark = Panel(s, entry.transform(), "Current", kTopRight, {-6, -6}, {30, 30}, kGold, Star());
         mark.raycastTarget = false;
