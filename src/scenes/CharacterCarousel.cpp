@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progress/GameData.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
 #include "scenes/StoreLook.h"
@@ -25,33 +24,16 @@ namespace {
 const Vec4 kGold{1.f, 0.84f, 0.3f, 1};
 constexpr Vec3 kStageAt{0, 0, 450};  // apart from the store's stage and the menu's view
 
-// The reward coins the carousel's purchases spend, kept up to date on its own label.
-class RewardWallet : public Behaviour {
-public:
-    Ref<Text> label;
-    void Update() override { label->SetText("$ " + FormatInt(GameData::GetRewardCoin())); }
-};
-
 }  // namespace
 
-void BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) {
+PlayerSelection& BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) {
     using namespace ui;
     const StoreData data = StoreData::Load();
     Transform& p = screen.transform();
     storelook::Stage stage =
         storelook::BuildStage(s, screen, "CarouselStage", kStageAt, data.turntableDegreesPerSecond);
 
-    Panel(s, p, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, 86}, {0.05f, 0.07f, 0.13f, 0.78f});
-    Label(s, p, "Title", "CHOOSE YOUR CHARACTER", kTop, {0, -14}, {700, 60}, 38, TextAnchor::MiddleCenter,
-          kGold);
-    Image& wallet = Panel(s, p, "Wallet", kTopRight, {-16, -14}, {230, 58}, {0, 0, 0, 0.55f}, RoundRect());
-    Text& walletText = Label(s, wallet.transform(), "Label", "", kStretch, {0, 0}, {0, 0}, 30,
-                             TextAnchor::MiddleCenter, kGold);
-    wallet.gameObject().AddComponent<RewardWallet>().label = walletText;
-    wallet.gameObject().SetActive(false);  // the carousel shows it as it opens
-
     PlayerSelection& carousel = screen.AddComponent<PlayerSelection>();
-    carousel.MenuWallet = wallet.gameObject();
     carousel.leftBtn = TextButton(s, p, "LeftBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 0}, {90, 120},
                                   {0, 0, 0, 0.5f}, carousel, "leftBtnPressed", 60)
                            .gameObject();
@@ -88,6 +70,7 @@ void BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) {
         choice.Select = select.gameObject();
         carousel.Characters.push_back(character);
     }
+    return carousel;
 }
 
 }  // namespace sq

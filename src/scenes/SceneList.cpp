@@ -3,22 +3,17 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
 #include "menus/LevelSelControler.h"
-#include "platform/core/Log.h"
 #include "platform/core/QuitAfter.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameOptions.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/LoadingSceneBuilder.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MenuScene.h"
-#include "scenes/StoreStandIn.h"
 
 namespace sq {
 
 namespace {
-// Scenes whose content is still to come are loaded empty, so every scene load of the game already works.
-SceneBuilder NotBuiltYet(const char* name) {
-    return [name](Scene&) { Log::Info("scene '{}' has no content yet", name); };
-}
-
 // Long enough for the victory dance, the cover and the result screen (9 s after a win).
 constexpr float kHeadlessLinger = 10.f;
 }  // namespace
@@ -47,8 +42,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.AddScene("Boot", [](Scene& s) { BuildBoot(s); });
     scenes.AddScene("MenuScene", [](Scene& s) { BuildMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });
-    scenes.AddScene("LoadingScene", NotBuiltYet("LoadingScene"));
-    scenes.AddScene("MainMenu", [](Scene& s) { BuildCarouselMainMenu(s); });
+    scenes.AddScene("LoadingScene", [](Scene& s) { BuildLoadingScene(s); });
+    scenes.AddScene("MainMenu", [](Scene& s) { BuildMainMenu(s); });
 }
 
 }  // namespace sq

@@ -12,7 +12,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
-#include "scenes/StoreStandIn.h"
+#include "scenes/MainMenuScene.h"
 #include "store/CharacterSelection.h"
 #include "store/PlayerSelection.h"
 #include "store/StoreData.h"
@@ -29,11 +29,13 @@ protected:
         world = std::make_unique<TestWorld>([rewardCoins](Scene& s) {
             Prefs::SetInt(keys::P("1"), 1);  // as the alternative menu does on every start
             GameData::SetRewardCoin(rewardCoins);
-            BuildCarouselMainMenu(s);
+            BuildMainMenu(s);
         });
         world->Step();
-        carousel = world->scene().FindObjectOfType<PlayerSelection>();
+        carousel = world->scene().FindObjectOfType<PlayerSelection>(true);
         ASSERT_TRUE(carousel);
+        Press("Menu/PlayBtn");  // the carousel starts as its screen opens
+        world->Step();
     }
     GameObject* Find(const std::string& path) const { return world->scene().Find(path); }
     bool Shown(const std::string& path) const {
@@ -48,8 +50,8 @@ protected:
     }
     // The carousel shows the next character in its frame; the character starts and sets its buttons in the
     // one after.
-    void Right() { Press("Canvas/PlayerSelection/RightBtn"), world->Step(); }
-    void Left() { Press("Canvas/PlayerSelection/LeftBtn"), world->Step(); }
+    void Right() { Press("Menu/PlayerSelection/RightBtn"), world->Step(); }
+    void Left() { Press("Menu/PlayerSelection/LeftBtn"), world->Step(); }
     CharacterSelection& Character(int n) {
         return *carousel->Characters[static_cast<size_t>(n - 1)]->GetComponent<CharacterSelection>();
     }
@@ -67,41 +69,41 @@ TEST_F(Carousel, StopsAtBothEndsAndHidesTheRightArrowOnlyAtTheLast) {
     EXPECT_EQ(carousel->characterNo, 1);
     for (int i = 0; i < 5; ++i) Right();
     EXPECT_EQ(carousel->characterNo, 6);
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection/RightBtn"));
+    EXPECT_FALSE(Shown("Menu/PlayerSelection/RightBtn"));
     carousel->rightBtnPressed();
     world->Step();
     EXPECT_EQ(carousel->characterNo, 6);
-    EXPECT_TRUE(Shown("Canvas/PlayerSelection/6"));
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection/5"));
+    EXPECT_TRUE(Shown("Menu/PlayerSelection/6"));
+    EXPECT_FALSE(Shown("Menu/PlayerSelection/5"));
     for (int i = 0; i < 4; ++i) Left();
     EXPECT_EQ(carousel->characterNo, 2);
     Left();
     EXPECT_EQ(carousel->characterNo, 1);
-    EXPECT_TRUE(Shown("Canvas/PlayerSelection/LeftBtn"));
-    EXPECT_TRUE(Shown("Canvas/PlayerSelection/1"));
+    EXPECT_TRUE(Shown("Menu/PlayerSelection/LeftBtn"));
+    EXPECT_TRUE(Shown("Menu/PlayerSelection/1"));
     EXPECT_TRUE(Shown("CarouselStage/Turntable/Ogre"));  // its figure goes with it
     EXPECT_FALSE(Shown("CarouselStage/Turntable/Lizard"));
 }
 
 TEST_F(Carousel, TheFirstCharacterIsOwnedAndSelectsWithoutBuying) {
     Open(0);
-    EXPECT_TRUE(Shown("Canvas/PlayerSelection/1/Select"));
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection/1/BuyBtn"));
-    Press("Canvas/PlayerSelection/1/Select");
+    EXPECT_TRUE(Shown("Menu/PlayerSelection/1/Select"));
+    EXPECT_FALSE(Shown("Menu/PlayerSelection/1/BuyBtn"));
+    Press("Menu/PlayerSelection/1/Select");
     EXPECT_EQ(Constants::selectedCharacter, Character(1).PlayerIndex);
-    EXPECT_TRUE(Shown("Canvas/MissionSelection"));
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection"));
+    EXPECT_TRUE(Shown("Menu/MissionSelection"));
+    EXPECT_FALSE(Shown("Menu/PlayerSelection"));
 }
 
 TEST_F(Carousel, ABalanceEqualToThePriceBuysAndASecondPressCostsNothing) {
     Open(0);
     GameData::SetRewardCoin(Price(2));
     Right();
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection/2/Locked"));  // read as it was first shown
-    Press("Canvas/PlayerSelection/2/BuyBtn");
+    EXPECT_FALSE(Shown("Menu/PlayerSelection/2/Locked"));  // read as it was first shown
+    Press("Menu/PlayerSelection/2/BuyBtn");
     EXPECT_EQ(Prefs::GetInt(keys::P("2")), 1);
     EXPECT_EQ(GameData::GetRewardCoin(), 0);
-    EXPECT_TRUE(Shown("Canvas/PlayerSelection/2/Select"));
+    EXPECT_TRUE(Shown("Menu/PlayerSelection/2/Select"));
     Character(2).BuyBtnPressed();
     EXPECT_EQ(GameData::GetRewardCoin(), 0);
 }
@@ -120,7 +122,7 @@ TEST_F(Carousel, TwoCharactersShownBeforeAPurchaseCannotBothBePaidFromOneBalance
     EXPECT_TRUE(Log::Contains("Not Enough price", LogLevel::Info));
     // The lock keeps the look of the balance it started with.
     world->Step();
-    EXPECT_FALSE(Shown("Canvas/PlayerSelection/4/Locked"));
+    EXPECT_FALSE(Shown("Menu/PlayerSelection/4/Locked"));
 }
 
 TEST_F(Carousel, FewerThanSixCharactersAreReportedOnceAndLeftAlone) {

@@ -1,0 +1,259 @@
+#include "scenes/MainMenuKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <tuple>
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/JsonReader.h"
+#include "platform/services/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "scenes/CityKit.h"
+#include "scenes/MonsterLooks.h"
+
+namespace sq {
+
+namespace {
+
+constexpr int kMostLevels = 40;  // what GameData keeps as a current level
+
+MissionLook MissionFromJson(const JsonReader& r) {
+    return {r.String("name"), r.String("line"), Vec4(r.Vector3("colour"), 1)};
+}
+
+}  // namespace
+
+MainMenuData MainMenuData::FromJson(const JsonReader& r) {
+    MainMenuData d;
+    d.title = r.String("title");
+    d.tagline = r.String("tagline");
+    d.loadingCoverSeconds = r.Float("loadingCoverSeconds");
+    d.loadingFillPerSecond = r.Float("loadingFillPerSecond");
+    d.loadingSceneSeconds = r.Float("loadingSceneSeconds");
+    JsonReader pulse = r.Object("titlePulse");
+    d.titlePulseScale = pulse.Float("scale");
+    d.titlePulseSeconds = pulse.Float("seconds");
+    d.levelCount = r.Int("levelCount");
+    d.environmentMonster = r.Int("environmentMonster");
+    using Texts = std::initializer_list<std::pair<const char*, std::string MainMenuData::*>>;
+    const JsonReader buttons = r.Object("buttons");
+    for (auto [field, text] : Texts{{"play", &MainMenuData::play},
+                                    {"rateUs", &MainMenuData::rateUs},
+                                    {"moreApps", &MainMenuData::moreApps},
+                                    {"privacy", &MainMenuData::privacy},
+                                    {"exit", &MainMenuData::exit},
+                                    {"back", &MainMenuData::back},
+                                    {"next", &MainMenuData::next},
+                                    {"yes", &MainMenuData::yes},
+                                    {"no", &MainMenuData::no}})
+        d.*text = buttons.String(field);
+    const JsonReader screens = r.Object("screens");
+    for (auto [field, text] : Texts{{"playerTitle", &MainMenuData::playerTitle},
+                                    {"missionTitle", &MainMenuData::missionTitle},
+                                    {"levelTitle", &MainMenuData::levelTitle},
+                                    {"exitTitle", &MainMenuData::exitTitle},
+                                    {"exitLine", &MainMenuData::exitLine},
+                                    {"loadingLine", &MainMenuData::loadingLine},
+                                    {"loadingTip", &MainMenuData::loadingTip},
+                                    {"walletCaption", &MainMenuData::walletCaption}})
+        d.*text = screens.String(field);
+    d.missions.clear();
+    r.Each("missions", [&d](const JsonReader& m) { d.missions.push_back(MissionFromJson(m)); });
+
+    for (auto [field, value] : {std::pair{"loadingCoverSeconds", d.loadingCoverSeconds},
+                                {"loadingSceneSeconds", d.loadingSceneSeconds}})
+        if (!(value >= 0 && value < 3600)) r.Fail(field, "must be between 0 and 3600 seconds");
+    if (!(d.loadingFillPerSecond > 0 && d.loadingFillPerSecond <= 100))
+        r.Fail("loadingFillPerSecond", "must be above 0 and at most 100");
+    if (!(d.titlePulseSeconds > 0 && d.titlePulseScale > 0)) r.Fail("titlePulse", "must be above 0");
+    if (d.levelCount < 1 || d.levelCount > kMostLevels) r.Fail("levelCount", "must be between 1 and 40");
+    if (d.environmentMonster < 0 || d.environmentMonster >= MonsterLooks::kCount)
+        r.Fail("environmentMonster", "must be a monster index, 0 to 7");
+    if (d.missions.size() != kMissions) r.Fail("missions", "must list exactly 4 missions");
+    return d;
+}
+
+MainMenuData MainMenuData::Load() {
+    return Resources::Load<MainMenuData>("mainmenu").value_or(MainMenuData{});
+}
+
+namespace menu_kit {
+
+using namespace ui;
+
+Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
+                   Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
+                   const std::string& operation, MessageArg arg, AudioSource* click, int fontSize) {
+    Image& img = Panel(s, parent, name, anchor, position, size, colour, Rounded(size));
+    Button& b = img.gameObject().AddComponent<Button>();
+    b.AddListener(target, operation, std::move(arg));
+    if (click) AddClick(b, click);
+    Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, fontSize);
+    return b;
+}
+
+void AddClick(Button& button, AudioSource* click) {
+    button.AddListener([sound = Ref<AudioSource>(click)] {
+        if (sound) sound->Play();
+    });
+}
+
+Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
+                  AudioSource* click) {
+    Button& b = entry.AddComponent<Button>();
+    b.interactable = false;
+    b.AddListener(target, operation, std::move(arg));
+    AddClick(b, click);
+    return b;
+}
+
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> made;
+    const int w = std::max(8, static_cast<int>(size.x)), h = std::max(8, static_cast<int>(size.y));
+    const int r = static_cast<int>(std::min({radius, size.x / 2, size.y / 2}));
+    auto& sprite = made[{w, h, r}];
+    if (!sprite) sprite = Sprite::RoundedRect(w, h, static_cast<float>(r));
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Padlock() {
+    static auto sprite = Sprite::Paint("Padlock", 64, 64, [](Vec2 p) {
+        auto inside = [](float d) { return std::clamp(0.5f - d * 64.f, 0.f, 1.f); };  // one soft pixel
+        // The body: a rounded box in the lower part.
+        Vec2 q = glm::abs(p - Vec2(0.5f, 0.33f)) - Vec2(0.28f, 0.2f);
+        float body = glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - 0.05f;
+        // The shackle: the upper half of a ring.
+        float ring = std::abs(glm::length(p - Vec2(0.5f, 0.58f)) - 0.18f) - 0.055f;
+        if (p.y < 0.58f) ring = 1.f;
+        // The keyhole, cut out of the body.
+        float hole = glm::length(p - Vec2(0.5f, 0.36f)) - 0.06f;
+        float a = std::max(inside(body) * (1.f - inside(hole)), inside(ring));
+        return Vec4(1, 1, 1, a);
+    });
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Star() {
+    static auto sprite = Sprite::Paint("Star", 64, 64, [](Vec2 p) {
+        Vec2 d = p - Vec2(0.5f, 0.47f);
+        float angle = std::atan2(d.y, d.x) + 3.14159265f / 2.f;  // a point straight up
+        float k = std::cos(5.f * angle);
+        float radius = 0.21f + 0.2f * std::pow(0.5f + 0.5f * k, 2.f);
+        return Vec4(1, 1, 1, std::clamp((radius - glm::length(d)) * 64.f + 0.5f, 0.f, 1.f));
+    });
+    return sprite;
+}
+
+Image& LoadingContent(Scene& s, Transform& parent, const MainMenuData& data, Text*& percentage) {
+    Label(s, parent, "Title", data.title, kCentre, {0, 90}, {1000, 130}, 96, TextAnchor::MiddleCenter,
+          kOrange);
+    Label(s, parent, "Line", data.loadingLine, kCentre, {0, -10}, {800, 50}, 30);
+    const Vec2 size{640, 44};
+    Image& track = Panel(s, parent, "LoadingBar", kCentre, {0, -90}, size, kBarBack, Rounded(size));
+    Image& fill = Panel(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, kOrange,
+                        Rounded(size - Vec2(10), size.y / 2 - 5));
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = FillOrigin::Left;
+    fill.SetFillAmount(0);
+    percentage = &Label(s, track.transform(), "Percentage", "0%", kStretch, {0, 0}, {0, 0}, 24);
+    return fill;
+}
+
+// ---- the plaza ----
+
+namespace {
+
+GameObject& Piece(Scene& s, Transform& parent, const char* name, Vec3 at, std::shared_ptr<Mesh> mesh,
+                  std::shared_ptr<Material> material, float yaw = 0) {
+    GameObject& o = s.CreateGameObject(name, &parent);
+    o.transform().SetLocalPosition(at);
+    if (yaw != 0) o.transform().SetLocalEulerAngles({0, yaw, 0});
+    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
+
+const std::shared_ptr<AnimatorController>& StandingController(int monster) {
+    static std::array<std::shared_ptr<AnimatorController>, MonsterLooks::kCount> made;
+    auto& c = made[static_cast<size_t>(monster)];
+    const MonsterLook& look = MonsterLooks::Get(monster);
+    if (!c) c = FighterRig::MonsterController(std::string(look.name) + "MenuMonster", look.plan, 1.f);
+    return c;
+}
+
+}  // namespace
+
+GameObject& PlazaTemplate(Scene& s, int monster) {
+    CityKit& kit = CityKit::Get();
+    GameObject& env = s.CreateGameObject("Environment");
+    env.SetActive(false);
+    Transform& t = env.transform();
+    Piece(s, t, "Ground", {0, 0, 10}, CityKit::TiledPlane({90, 70}, {6, 6}), kit.plaza);
+    // A street front behind the monster and two corners at the sides: enough city for a backdrop.
+    const struct {
+        Vec3 at;
+        Vec3 size;
+        int style;
+    } blocks[] = {
+        {{-16, 9, 26}, {14, 18, 8}, 0}, {{-2, 12, 28}, {12, 24, 8}, 1}, {{11, 7, 25}, {12, 14, 8}, 2},
+        {{24, 10, 27}, {12, 20, 8}, 3}, {{-26, 8, 10}, {8, 16, 20}, 2}, {{27, 6, 8}, {8, 12, 16}, 0},
+    };
+    for (const auto& b : blocks) {
+        GameObject& o = Piece(s, t, "Building", b.at, CityKit::TiledBox(b.size, {6, 6}),
+                              kit.facades[static_cast<size_t>(b.style)]);
+        Piece(s, o.transform(), "Roof", {0, b.size.y / 2, 0}, CityKit::Roof({b.size.x, b.size.z}), kit.roof);
+    }
+    for (float x : {-9.f, 9.f}) {
+        GameObject& lamp =
+            Piece(s, t, "Lamp", {x, 2.5f, 14}, CityKit::TiledBox({0.2f, 5, 0.2f}, {1, 1}), kit.lampPole);
+        Piece(s, lamp.transform(), "Head", {0, 2.6f, 0}, CityKit::TiledBox({0.6f, 0.3f, 0.6f}, {1, 1}),
+              kit.lampHead);
+    }
+
+    // The monster, turned a little towards the camera and standing at ease.
+    const MonsterLook& look = MonsterLooks::Get(monster);
+    GameObject& body = s.CreateGameObject(look.name, &t);
+    body.transform().SetLocalPosition({2.6f, 0, 4});
+    body.transform().SetLocalEulerAngles({0, 200, 0});
+    FighterFrame f = FighterRig::Frame(body, look.plan);
+    look.dress(f, FighterParts::Paint(std::string(look.name) + "MenuSkin", look.colour));
+    body.AddComponent<Animator>(StandingController(monster));
+    return env;
+}
+
+void PlazaView(Scene& s) {
+    RenderSettings& rs = s.Service<RenderSettings>();
+    rs.SetSky(SkyMaterial::Dusk());
+    rs.fog = true;
+    rs.fogMode = FogMode::Linear;
+    rs.fogStartDistance = 30;
+    rs.fogEndDistance = 120;
+    rs.ambientSkyColor = {0.5f, 0.42f, 0.48f};
+    rs.ambientGroundColor = {0.27f, 0.21f, 0.2f};
+
+    GameObject& cam = s.CreateGameObject("MenuCamera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 2.4f, -4.5f});
+    cam.transform().SetEulerAngles({6, 0, 0});
+    cam.AddComponent<Camera>().fieldOfView = 50;
+
+    GameObject& sun = s.CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({30, 235, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.color = {1.f, 0.78f, 0.58f};
+    light.intensity = 0.95f;
+    light.shadows = true;
+}
+
+}  // namespace menu_kit
+}  // namespace sq

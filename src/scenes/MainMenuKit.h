@@ -1,0 +1,86 @@
+#pragma once
+// What the alternative menu's two scenes ("MainMenu" and "LoadingScene") share: their designer data, their
+// look (the level HUD's dark cards, bold outlined labels and round buttons), and the plaza behind the menu.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "scenes/UiKit.h"
+
+namespace sq {
+
+class AudioSource;
+class Button;
+class JsonReader;
+
+struct MissionLook {
+    std::string name;
+    std::string line;
+    Vec4 colour{1, 1, 1, 1};
+};
+
+// assets/mainmenu.json. A file that cannot be read logs its file and field; the menu is then built with the
+// timings below and blank texts, so it still leads somewhere.
+struct MainMenuData {
+    static constexpr int kMissions = 4;
+
+    float loadingCoverSeconds = 2.f;
+    float loadingFillPerSecond = 0.5f;
+    float loadingSceneSeconds = 3.f;
+    float titlePulseScale = 1.2f;
+    float titlePulseSeconds = 0.5f;
+    int levelCount = 1;
+    int environmentMonster = 0;
+    std::string title, tagline;
+    std::string play, rateUs, moreApps, privacy, exit, back, next, yes, no;
+    std::string playerTitle, missionTitle, levelTitle, exitTitle, exitLine;
+    std::string loadingLine, loadingTip, walletCaption;
+    std::vector<MissionLook> missions = std::vector<MissionLook>(kMissions);
+
+    static MainMenuData FromJson(const JsonReader& r);
+    static MainMenuData Load();
+};
+
+namespace menu_kit {
+
+inline constexpr Vec4 kCard{0.1f, 0.12f, 0.2f, 0.95f};
+inline constexpr Vec4 kDim{0.02f, 0.03f, 0.06f, 0.72f};
+inline constexpr Vec4 kBarBack{0.05f, 0.05f, 0.08f, 0.75f};
+inline constexpr Vec4 kGreen{0.25f, 0.72f, 0.33f, 1};
+inline constexpr Vec4 kBlue{0.22f, 0.5f, 0.9f, 1};
+inline constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
+inline constexpr Vec4 kOrange{0.96f, 0.58f, 0.16f, 1};
+inline constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
+inline constexpr Vec4 kGrey{0.4f, 0.42f, 0.5f, 1};
+inline constexpr Vec4 kPale{0.9f, 0.92f, 1, 1};
+
+// A round button calling `operation` on `target` (with `arg`); with a click sound, it also plays that,
+// after the operation.
+Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
+                   ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
+                   const std::string& operation, MessageArg arg = {}, AudioSource* click = nullptr,
+                   int fontSize = 26);
+// Plays `click` after the button's own operations.
+void AddClick(Button& button, AudioSource* click);
+// A list entry's button on `entry`: locked until its list opens it, then calling `operation` with `arg`.
+Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
+                  AudioSource* click);
+// A white rounded rectangle made at this size, so its corners stay round however wide the element is.
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
+// A padlock drawn in white, to be tinted.
+std::shared_ptr<Sprite> Padlock();
+// A star, for the current-level mark.
+std::shared_ptr<Sprite> Star();
+// What a loading screen shows: the title, its line and the bar, a dark rounded track with the fill (returned)
+// and the percentage label over it.
+Image& LoadingContent(Scene& s, Transform& parent, const MainMenuData& data, Text*& percentage);
+
+// A plaza of the city with one monster standing in it, inactive: the template an EvrLoader copies.
+GameObject& PlazaTemplate(Scene& s, int monster);
+// The camera on the plaza and its sun.
+void PlazaView(Scene& s);
+
+}  // namespace menu_kit
+}  // namespace sq
