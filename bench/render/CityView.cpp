@@ -38,7 +38,7 @@ void Build(sq::Scene& s, const Options& o) {
 
     // A stand-in for the monster, and the camera behind and above its shoulder.
     const Quat heading = math::Euler(0, o.yaw, 0);
-    const Vec3 feet(o.x, CityLayout::kKerbHeight, o.z);
+    const Vec3 feet(o.x, CityLayout::Get().kerbHeight(), o.z);
     GameObject& monster = s.CreateGameObject("Monster");
     monster.transform().SetPosition(feet + Vec3(0, 1.2f, 0));
     monster.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Capsule(0.6f, 2.4f)),

@@ -18,6 +18,7 @@
 #include "scenes/EnemyLooks.h"
 #include "scenes/FaceCamera.h"
 #include "scenes/FighterWeapons.h"
+#include "scenes/ParticlePresets.h"
 
 namespace sq {
 
@@ -59,7 +60,7 @@ GameObject& HealthBar(GameObject& root, float above) {
 ParticleSystem& BloodBurst(GameObject& mouth) {
     GameObject& blood = mouth.scene().CreateGameObject("Blood", &mouth.transform());
     auto& burst = blood.AddComponent<ParticleSystem>();
-    FighterParts::Blood(burst);
+    ParticlePresets::Apply("Blood", burst);
     burst.playOnAwake = false;
     // The enemy leaves a copy of its burst wherever it is hit; the copies clear themselves away.
     auto& expire = blood.AddComponent<DestroyAfter>();

@@ -8,6 +8,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
 #include "gameplay/PauseOnFocusLoss.h"
+#include "gameplay/PlayTuning.h"
 #include "gameplay/instructions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -22,12 +23,14 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilder.h"
+#include "scenes/CityLayout.h"
 #include "scenes/EnemyBuilder.h"
 #include "scenes/FrontView.h"
 #include "scenes/GameOptions.h"
 #include "scenes/HideAfter.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/ParticlePresets.h"
 
 namespace sq {
 
@@ -45,23 +48,6 @@ AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* cl
     return a;
 }
 
-ParticleSystem& Burst(GameObject& o, Vec4 from, Vec4 to, float speed, float lifetime, float size,
-                      float gravity) {
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.15f;
-    p.emissionRate = 400;
-    p.startColor = from;
-    p.endColor = to;
-    p.startSpeed = speed;
-    p.startLifetime = lifetime;
-    p.startSize = size;
-    p.endSize = size * 0.4f;
-    p.gravityModifier = gravity;
-    p.spreadAngle = 70;
-    return p;
-}
-
 // The ground crack of the special attack: dark rays on the ground and a cloud of dust; gone after a while.
 GameObject& Cracks(Scene& s) {
     GameObject& o = s.CreateGameObject("Cracks");
@@ -73,7 +59,7 @@ GameObject& Cracks(Scene& s) {
         ray.transform().SetLocalPosition({0, 0.03f, 0});
         ray.AddComponent<MeshRenderer>(mesh, dark).castShadows = false;
     }
-    Burst(o, {0.7f, 0.62f, 0.5f, 0.9f}, {0.6f, 0.55f, 0.5f, 0}, 6, 1.2f, 0.9f, 0.3f);
+    ParticlePresets::Apply("CrackDust", o.AddComponent<ParticleSystem>());
     o.AddComponent<HideAfter>().seconds = 3.f;
     o.SetActive(false);
     return o;
@@ -83,9 +69,7 @@ GameObject& Cracks(Scene& s) {
 GameObject& AttackAnim(Scene& s) {
     GameObject& o = s.CreateGameObject("AttackAnim");
     o.transform().SetLocalPosition({0, 1, 0});
-    ParticleSystem& p = Burst(o, {1, 0.85f, 0.3f, 1}, {1, 0.3f, 0.1f, 0}, 14, 0.6f, 0.6f, 0);
-    p.spreadAngle = 90;
-    p.direction = {0, 0.2f, 0};
+    ParticlePresets::Apply("ShockWave", o.AddComponent<ParticleSystem>());
     SphereCollider& zone = o.AddComponent<SphereCollider>();
     zone.radius = 6.f;
     zone.isTrigger = true;
@@ -98,16 +82,7 @@ GameObject& AttackAnim(Scene& s) {
 
 GameObject& CarFire(Scene& s) {
     GameObject& o = s.CreateGameObject("CarFire");
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
-    p.startColor = {1, 0.7f, 0.2f, 1};
-    p.endColor = {0.3f, 0.2f, 0.2f, 0};
-    p.startSpeed = 3;
-    p.startLifetime = 1.2f;
-    p.startSize = 0.8f;
-    p.endSize = 1.6f;
-    p.emissionRate = 60;
-    p.spreadAngle = 15;
-    p.emitRadius = 1.f;
+    ParticlePresets::Apply("CarFire", o.AddComponent<ParticleSystem>());
     o.AddComponent<HideAfter>().seconds = 6.f;
     o.SetActive(false);
     return o;
@@ -133,6 +108,12 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
+    // Each reader names its own fault; without any of the three the level refuses to open.
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(), layout = CityLayout::Load();
+    if (!tuning || !particles || !layout) {
+        spawner.dataReady = false;
+        return;
+    }
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();
     gmObject.AddComponent<PauseOnFocusLoss>().hud = gm;

@@ -20,6 +20,7 @@
 #include "scenes/FighterWeapons.h"
 #include "scenes/MonsterLocomotion.h"
 #include "scenes/MonsterLooks.h"
+#include "scenes/ParticlePresets.h"
 
 namespace sq {
 
@@ -79,7 +80,7 @@ void AddCarRig(GameObject& root, const FighterFrame& f) {
 GameObject& BuildBloodStain(Scene& scene) {
     GameObject& stain = scene.CreateGameObject("BloodStain");
     stain.SetActive(false);
-    FighterParts::Blood(stain.AddComponent<ParticleSystem>());
+    ParticlePresets::Apply("Blood", stain.AddComponent<ParticleSystem>());
     stain.AddComponent<DestroyAfter>().seconds = 2.f;
     return stain;
 }
