@@ -11,6 +11,7 @@
 //   3. `static const T* Load() { return Resources::Shared<T>("store"); }` beside it, and a check of Load()
 //      where the scene that needs it is built: a scene whose data is absent refuses to open, as a level whose
 //      record is broken does.
+#include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -43,16 +44,17 @@ public:
 
     // The record at `path`, read at its first use and kept for the process: every later call gives the same
     // object without touching the disk. nullptr, after one logged error, when it could not be read. Changing
-    // the root reads it again from the new folder on the next call.
+    // the root reads it again from the new folder on the next call; what was read before stays valid, so a
+    // reference taken earlier never dangles.
     template <class T>
     static const T* Shared(std::string_view path) {
         static int readFrom = -1;
-        static std::optional<T> value;
+        static std::deque<std::optional<T>> reads;
         if (readFrom != rootGeneration_) {
-            value = Load<T>(path);
+            reads.push_back(Load<T>(path));
             readFrom = rootGeneration_;
         }
-        return value ? &*value : nullptr;
+        return reads.back() ? &*reads.back() : nullptr;
     }
 
 private:
