@@ -16,6 +16,12 @@ float NotNegative(const JsonReader& r, const char* field) {
     return v;
 }
 
+float Positive(const JsonReader& r, const char* field) {
+    float v = r.Float(field);
+    if (!(v > 0)) r.Fail(field, "must be above 0");
+    return v;
+}
+
 PlayTuning::ResultTexts Result(const JsonReader& r) {
     return {r.String("title"), r.String("line")};
 }
@@ -45,6 +51,15 @@ PlayTuning PlayTuning::FromJson(const JsonReader& r) {
         a.Fail("holdColliderOffAt", "must not come before releaseAt");
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
+    const JsonReader m = r.Object("monster");
+    t.monster = {Positive(m, "health"), NotNegative(m, "punchDamage"), NotNegative(m, "kickDamage")};
+    r.Each("enemies", [&t](const JsonReader& e) {
+        Enemy k{Positive(e, "speed"),           NotNegative(e, "damage"), NotNegative(e, "followThreshold"),
+                Positive(e, "attackThreshold"), Positive(e, "health"),    e.Int("reward")};
+        if (k.reward < 0) e.Fail("reward", "must not be negative");
+        t.enemies.push_back(k);
+    });
+    if (!r.failed() && t.enemies.size() != kEnemyKinds) r.Fail("enemies", "must list the five enemy kinds");
     const JsonReader h = r.Object("hud");
     HudTexts& x = t.hud;
     x.health = h.String("health");
@@ -73,6 +88,10 @@ PlayTuning PlayTuning::FromJson(const JsonReader& r) {
     x.loadingTitle = h.String("loadingTitle");
     x.loadingLine = h.String("loadingLine");
     return t;
+}
+
+const PlayTuning::Enemy& PlayTuning::enemy(int kind) const {
+    return enemies[kind >= 1 && kind <= kEnemyKinds ? static_cast<size_t>(kind - 1) : 0];
 }
 
 std::string PlayTuning::LevelCompleteLine() const {

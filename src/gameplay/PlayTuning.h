@@ -1,8 +1,10 @@
 #pragma once
 // The designer's numbers and texts of a level (assets/play.json): the countdown and its warnings, the
-// endings' waits, the victory's coins, the tutorial's pace, the action timings and the HUD's words. Read
+// endings' waits, the victory's coins, the tutorial's pace, the action timings, the fighters' numbers and
+// the HUD's words. Read
 // once; the rules that use them stay in the components.
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -38,6 +40,21 @@ struct PlayTuning {
         float holdColliderOffAt;  // from the throw press
         float killerOffAt;        // from the throw press
     };
+    // The player's monster; its health is also what fills the HUD's bar.
+    struct Monster {
+        float health, punchDamage, kickDamage;
+    };
+    // One enemy kind's fighting numbers; the spawn point's health replaces `health` in a level.
+    struct Enemy {
+        float speed;            // m/s on the navmesh
+        float damage;           // per blow
+        float followThreshold;  // m: notices the player closer than this
+        float attackThreshold;  // m, measured flat
+        float health;
+        int reward;  // coins when it falls
+    };
+    static constexpr int kEnemyKinds = 5;  // the level records' Enemy1 .. Enemy5
+
     struct ResultTexts {
         std::string title, line;
     };
@@ -54,7 +71,12 @@ struct PlayTuning {
     Endings endings;
     Tutorial tutorial;
     Actions actions;
+    Monster monster;
+    std::vector<Enemy> enemies;  // kind 1 first; each entry names its kind for the reader
     HudTexts hud;
+
+    // Kind 1 .. kEnemyKinds; anything else gives kind 1.
+    const Enemy& enemy(int kind) const;
 
     // The level-complete line with "{coins}" written as the coins the level pays.
     std::string LevelCompleteLine() const;

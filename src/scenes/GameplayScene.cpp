@@ -176,6 +176,7 @@ void BuildGameplay(Scene& s) {
     gm.gameplayUI = hud.hud;
     gm.touchControlsUI = hud.touchControls;
     gm.PlayerHealthBar = hud.healthBar;
+    gm.totalHealth_player = PlayTuning::Get().monster.health;  // the bar is full at the monster's health
     gm.timeBar = hud.timeBar;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;

@@ -6,6 +6,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/HealthController.h"
 #include "combat/WeaponDamage.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -108,7 +109,8 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
     auto& explosion = boom.AddComponent<AudioSource>();
     explosion.clip = ClipLibrary::Get("CarExplosion");
-    FighterWeapons::Arm(f, {"Enemy", kPunchDamage, kKickDamage, look.fistRadius, explosion});
+    FighterWeapons::Arm(f, {"Enemy", PlayTuning::Get().monster.punchDamage,
+                            PlayTuning::Get().monster.kickDamage, look.fistRadius, explosion});
 
     auto& body = root.AddComponent<CharacterController>();
     body.radius = kBodyRadius;
@@ -123,7 +125,7 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     death.clip = ClipLibrary::Get("Death");
     auto& health = root.AddComponent<HealthController>();
     health.isPlayer = true;
-    health.power = kMonsterHealth;
+    health.power = PlayTuning::Get().monster.health;
     health.playerMouth = mouth;
     health.bloodStain = assets.bloodStain;
     health.deathSound = death;
