@@ -40,6 +40,15 @@ struct PlayTuning {
         float holdColliderOffAt;  // from the throw press
         float killerOffAt;        // from the throw press
     };
+    // How long the level's effects last, the special attack's reach and the music's loudness.
+    struct Effects {
+        float specialAttackRadius;  // m around the monster
+        float shockWaveSeconds;     // the hurting zone goes before a struck enemy's hit window reopens
+        float cracksSeconds;
+        float carFireSeconds;
+        float bloodStainSeconds;
+        float musicVolume;  // 0 to 1
+    };
     // The player's monster; its health is also what fills the HUD's bar.
     struct Monster {
         float health, punchDamage, kickDamage;
@@ -71,6 +80,7 @@ struct PlayTuning {
     Endings endings;
     Tutorial tutorial;
     Actions actions;
+    Effects effects;
     Monster monster;
     std::vector<Enemy> enemies;  // kind 1 first; each entry names its kind for the reader
     HudTexts hud;

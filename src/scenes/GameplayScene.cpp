@@ -60,7 +60,7 @@ GameObject& Cracks(Scene& s) {
         ray.AddComponent<MeshRenderer>(mesh, dark).castShadows = false;
     }
     ParticlePresets::Apply("CrackDust", o.AddComponent<ParticleSystem>());
-    o.AddComponent<HideAfter>().seconds = 3.f;
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.cracksSeconds;
     o.SetActive(false);
     return o;
 }
@@ -71,11 +71,11 @@ GameObject& AttackAnim(Scene& s) {
     o.transform().SetLocalPosition({0, 1, 0});
     ParticlePresets::Apply("ShockWave", o.AddComponent<ParticleSystem>());
     SphereCollider& zone = o.AddComponent<SphereCollider>();
-    zone.radius = 6.f;
+    zone.radius = PlayTuning::Get().effects.specialAttackRadius;
     zone.isTrigger = true;
     o.AddComponent<KillEverything>().CarExplosion = Sound(s, o.transform(), "Blast", "SpecialAttack", false);
     // One hit of the zone's 50 per enemy: the zone goes before the hit window reopens.
-    o.AddComponent<HideAfter>().seconds = 0.8f;
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.shockWaveSeconds;
     o.SetActive(false);
     return o;
 }
@@ -83,7 +83,7 @@ GameObject& AttackAnim(Scene& s) {
 GameObject& CarFire(Scene& s) {
     GameObject& o = s.CreateGameObject("CarFire");
     ParticlePresets::Apply("CarFire", o.AddComponent<ParticleSystem>());
-    o.AddComponent<HideAfter>().seconds = 6.f;
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.carFireSeconds;
     o.SetActive(false);
     return o;
 }
@@ -172,7 +172,8 @@ void BuildGameplay(Scene& s) {
     gm.hitSound = Sound(s, sounds, "hitSound", "PlayerHit", false);
     gm.clockTickingSound = Sound(s, sounds, "clockTickingSound", "ClockTicking", false);
     gm.heartBeatSound = Sound(s, sounds, "heartBeatSound", "HeartBeat", true);
-    gm.gameplaySound = Sound(s, sounds, "gameplaySound", "GameplayMusic", true, 0.55f);
+    gm.gameplaySound =
+        Sound(s, sounds, "gameplaySound", "GameplayMusic", true, PlayTuning::Get().effects.musicVolume);
     gm.gameplayUI = hud.hud;
     gm.touchControlsUI = hud.touchControls;
     gm.PlayerHealthBar = hud.healthBar;

@@ -82,7 +82,7 @@ GameObject& BuildBloodStain(Scene& scene) {
     GameObject& stain = scene.CreateGameObject("BloodStain");
     stain.SetActive(false);
     ParticlePresets::Apply("Blood", stain.AddComponent<ParticleSystem>());
-    stain.AddComponent<DestroyAfter>().seconds = 2.f;
+    stain.AddComponent<DestroyAfter>().seconds = PlayTuning::Get().effects.bloodStainSeconds;
     return stain;
 }
 
