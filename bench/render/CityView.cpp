@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Resources.h"
 #include "scenes/CityBuilder.h"
 #include "scenes/CityLayout.h"
 
@@ -54,6 +55,7 @@ void Build(sq::Scene& s, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sq::Resources::SetRoot(SQ_ASSETS_DIR);  // the district's layout and its particle presets
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -87,6 +87,8 @@ TEST(DataFiles, AFaultyFileIsRefusedWithOneErrorNamingFileAndField) {
          R"(field "presets[1].name": "Blood" is named twice)"},
         {"city.json", nullptr, city, "city.json"},
         {"city.json", R"({"streets": null})", city, R"(city.json: field "streets": missing)"},
+        {"city.json", R"({"streets": [-40, "middle", 40]})", city,
+         R"(field "streets[1]": expected a number)"},
         {"city.json", R"({"streets": [0, -40, 40]})", city,
          R"(field "streets": must run west to east, apart and inside the district)"},
         {"city.json", R"({"streets": [-40, 0, 68]})", city,
