@@ -11,6 +11,8 @@
 //   3. `static const T* Load() { return Resources::Shared<T>("store"); }` beside it, and a check of Load()
 //      where the scene that needs it is built: a scene whose data is absent refuses to open, as a level whose
 //      record is broken does.
+// The scene builders and the components then read `T::Load()` (or a `Get()` that throws MissingReference
+// when it is absent, ending just the operation); the menus' and the store's files go the same way.
 #include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -45,7 +47,7 @@ public:
     // The record at `path`, read at its first use and kept for the process: every later call gives the same
     // object without touching the disk. nullptr, after one logged error, when it could not be read. Changing
     // the root reads it again from the new folder on the next call; what was read before stays valid, so a
-    // reference taken earlier never dangles.
+    // reference taken earlier never dangles. One file per type: the first path asked for is the type's.
     template <class T>
     static const T* Shared(std::string_view path) {
         static int readFrom = -1;
