@@ -7,7 +7,6 @@
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace sq {
 
