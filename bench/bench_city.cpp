@@ -5,6 +5,7 @@
 #include "platform/app/Engine.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/services/Resources.h"
 #include "scenes/CityBuilder.h"
 
 namespace sq {
@@ -13,6 +14,7 @@ namespace {
 struct CityEngine {
     Engine engine;
     CityEngine() {
+        Resources::SetRoot(SQ_ASSETS_DIR);  // the district's layout and its particle presets
         engine.scenes().AddScene("City", [](Scene& s) {
             CityParts parts;
             BuildCity(s, parts);

@@ -3,8 +3,8 @@
 
 The forty levels climb steadily: more enemies, tougher kinds, more health, longer but tight timers and growing
 rewards. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
-building; the unit tests load every record and check it against the city itself, so this file and
-src/scenes/CityLayout.cpp must agree.
+building. The district comes from assets/city.json, the file the game reads; the unit tests load every record
+and check it against the city itself.
 """
 import json
 import math
@@ -12,41 +12,24 @@ import os
 import random
 import re
 
-HALF = 70.0
-STREETS = [-40.0, 0.0, 40.0]
-ROAD_HALF = 5.0
-PAVEMENT = 3.0
-ALLEY = 4.0
+CITY_FILE = os.path.join(os.path.dirname(__file__), "..", "assets", "city.json")
 
 
-def spans():
-    out, start = [], -HALF
-    for s in STREETS:
-        out.append((start, s - ROAD_HALF))
-        start = s + ROAD_HALF
-    out.append((start, HALF))
-    return out
+def load_city(path=CITY_FILE):
+    """The district as the game reads it: one file, so the tools and the scene cannot drift apart."""
+    with open(path) as f:
+        city = json.load(f)
+    try:
+        half, road = float(city["halfExtent"]), float(city["roadHalfWidth"])
+        streets = [float(s) for s in city["streets"]]
+        plaza = tuple(float(v) for v in city["plaza"])
+        buildings = [tuple(float(v) for v in b["footprint"]) for b in city["buildings"]]
+    except (KeyError, TypeError, ValueError) as e:
+        raise SystemExit(f"{path}: {e!r}")
+    return half, road, streets, plaza, buildings
 
 
-def buildings():
-    result = []
-    for (x0, x1) in spans():
-        for (z0, z1) in spans():
-            if x0 == 5.0 and z0 == 5.0:
-                continue  # the plaza
-            lx0, lz0, lx1, lz1 = x0 + PAVEMENT, z0 + PAVEMENT, x1 - PAVEMENT, z1 - PAVEMENT
-            nx = 2 if lx1 - lx0 > 20 else 1
-            nz = 2 if lz1 - lz0 > 20 else 1
-            w = (lx1 - lx0 - ALLEY * (nx - 1)) / nx
-            d = (lz1 - lz0 - ALLEY * (nz - 1)) / nz
-            for i in range(nx):
-                for j in range(nz):
-                    bx, bz = lx0 + i * (w + ALLEY), lz0 + j * (d + ALLEY)
-                    result.append((bx, bz, bx + w, bz + d))
-    return result
-
-
-BUILDINGS = buildings()
+HALF, ROAD_HALF, STREETS, PLAZA, BUILDINGS = load_city()
 
 
 def walkable(x, z, margin):

@@ -17,9 +17,9 @@ ROOT = os.path.join(os.path.dirname(__file__), "..")
 STREETS = ml.STREETS
 ROAD = ml.ROAD_HALF
 HALF = ml.HALF
-RING = 40.0
+RING = max(abs(s) for s in STREETS)  # the outermost streets make the traffic's ring
 LANE = 2.5  # the traffic loop runs in the ring's inner lane
-PLAZA = (5.0, 5.0, 35.0, 35.0)
+PLAZA = ml.PLAZA
 
 
 def record_points():

@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Resources.h"
 #include "scenes/CityBuilder.h"
 #include "scenes/CityLayout.h"
 
@@ -38,7 +39,7 @@ void Build(sq::Scene& s, const Options& o) {
 
     // A stand-in for the monster, and the camera behind and above its shoulder.
     const Quat heading = math::Euler(0, o.yaw, 0);
-    const Vec3 feet(o.x, CityLayout::kKerbHeight, o.z);
+    const Vec3 feet(o.x, CityLayout::Get().kerbHeight(), o.z);
     GameObject& monster = s.CreateGameObject("Monster");
     monster.transform().SetPosition(feet + Vec3(0, 1.2f, 0));
     monster.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Capsule(0.6f, 2.4f)),
@@ -54,6 +55,7 @@ void Build(sq::Scene& s, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sq::Resources::SetRoot(SQ_ASSETS_DIR);  // the district's layout and its particle presets
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

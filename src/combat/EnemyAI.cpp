@@ -36,6 +36,7 @@ void EnemyAI::Start() {
 
 void EnemyAI::Update() {
     if (!Player) FindPlayer();
+    if (!Player) return Idle();  // nobody to chase (the player's monster is gone): stand and wait
     Vec3 target = Player->position();
     Vec3 here = transform().position();
     Vec3 offset = target - here;
@@ -65,6 +66,12 @@ void EnemyAI::Update() {
     transform().LookAt(target);
     Attack();
     anim->SetBool("isRunning", false);
+}
+
+void EnemyAI::Idle() {
+    anim->SetBool("isRunning", false);
+    anim->SetBool("isAttacking", false);
+    anim->SetBool("isIdle", true);
 }
 
 void EnemyAI::Attack() {

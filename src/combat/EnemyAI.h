@@ -49,6 +49,7 @@ public:
 private:
     static void SetLimbCollider(const Ref<GameObject>& limb, bool on);
     void FindPlayer();
+    void Idle();
 };
 
 }  // namespace sq

@@ -4,6 +4,7 @@
 
 #include "combat/EnemyAI.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
@@ -47,7 +48,7 @@ void HealthController::HealthDeduct(float damage) {
     }
     isHit = false;
     anim->SetBool("isGettingHit", true);
-    Invoke("DisableIsHit", kHitWindowSeconds);
+    Invoke("DisableIsHit", PlayTuning::Get().endings.hitWindowSeconds);
     if (power > 0 || isDead) return;
 
     isDead = true;
@@ -87,7 +88,7 @@ void HealthController::DisableIsHit() {
 
 Routine HealthController::Gap() {
     ++Constants::enemiesKilled;
-    co_await Wait(kRemovalSeconds);
+    co_await Wait(PlayTuning::Get().endings.fallenSeconds);
     if (Constants::totalEnemies == Constants::enemiesKilled && !Constants::isEscapeLevel) {
         // Only the first ending of a level counts: a second victory, or one after the player fell or the time
         // ran out, would pay the level twice or cover another result screen.
@@ -107,7 +108,7 @@ Routine HealthController::PlayerGap() {
     hud->gameplayUI->SetActive(false);
     hud->touchControlsUI->SetActive(false);
     hud->isLevelEnd = true;
-    co_await Wait(kRemovalSeconds);
+    co_await Wait(PlayTuning::Get().endings.fallenSeconds);
     if (first) hud->LevelFailed();
 }
 

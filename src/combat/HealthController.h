@@ -35,9 +35,6 @@ public:
     void HealthDeduct(float damage);
     void DisableIsHit();
 
-    static constexpr float kHitWindowSeconds = 1.f;
-    static constexpr float kRemovalSeconds = 3.f;
-
 private:
     Routine Gap();
     Routine PlayerGap();

@@ -7,6 +7,7 @@
 #include "combat/CarLift.h"
 #include "combat/HealthController.h"
 #include "gameplay/LevelSpawner.h"
+#include "gameplay/PlayTuning.h"
 #include "menus/LevelSelControler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -31,15 +32,12 @@
 namespace sq {
 
 namespace {
-constexpr float kCountdownDelay = 1.f;
-constexpr float kTickWarningBelow = 10.f;
-constexpr float kTimeOutDamage = 100.f;
-constexpr float kTimesUpDelay = 2.f;
-constexpr float kHeartbeatBelow = 30.f;
-constexpr float kDanceSeconds = 5.f;
-constexpr float kEndScreenCover = 2.f;  // and again as long before the result screen shows
-constexpr float kLoadingCoverSeconds = 5.f;
-constexpr float kNextLevelExtra = 3.f;
+const PlayTuning::Countdown& Countdown() {
+    return PlayTuning::Get().countdown;
+}
+const PlayTuning::Endings& Endings() {
+    return PlayTuning::Get().endings;
+}
 
 const char* Name(GameManager::Outcome o) {
     switch (o) {
@@ -121,7 +119,7 @@ void GameManager::Update() {
 // ---- countdown ----
 
 Routine GameManager::UpdateTimerBarHandler() {
-    co_await Wait(kCountdownDelay);
+    co_await Wait(Countdown().startDelay);
     StartRoutine(Timer());
 }
 
@@ -135,7 +133,7 @@ Routine GameManager::Timer() {
         co_await Wait(1.f);
         remTime -= 1;
         UpdateTimerBar();
-        if (remTime < kTickWarningBelow && remTime > 0) {
+        if (remTime < Countdown().tickWarningBelow && remTime > 0) {
             if (!isLevelEnd) clockTickingSound->Play();
         } else {
             clockTickingSound->Stop();
@@ -143,8 +141,9 @@ Routine GameManager::Timer() {
     }
     if (remTime <= 0 && !isLevelEnd) {
         clockTickingSound->Stop();
-        if (auto* health = Player->GetComponent<HealthController>()) health->HealthDeduct(kTimeOutDamage);
-        co_await Wait(kTimesUpDelay);
+        if (auto* health = Player->GetComponent<HealthController>())
+            health->HealthDeduct(Countdown().timeOutDamage);
+        co_await Wait(Countdown().timesUpDelay);
         TimesUp();
     }
 }
@@ -169,7 +168,7 @@ void GameManager::TimesUp() {
 void GameManager::UpdateHealthBar(float currentHealth) {
     PlayerHealthBar->SetFillAmount(totalHealth_player > 0 ? currentHealth / totalHealth_player : 0.f);
     hitSound->Play();
-    if (currentHealth < kHeartbeatBelow && currentHealth > 0)
+    if (currentHealth < Endings().heartbeatBelow && currentHealth > 0)
         heartBeatSound->Play();
     else
         heartBeatSound->Stop();
@@ -215,7 +214,7 @@ Routine GameManager::Dance() {
     WinCam->SetActive(true);
     gameplaySound->Stop();
     completeSound->Play();
-    co_await Wait(kDanceSeconds);
+    co_await Wait(Endings().danceSeconds);
     LevelComplete();
 }
 
@@ -225,14 +224,14 @@ void GameManager::LevelComplete() {
     WinCam->SetActive(false);
     WinCanvas->SetActive(false);
     Progress::UnlockAfterCompleting(LevelSelControler::Level_No);
-    Prefs::SetInt(keys::TotalCash, Prefs::GetInt(keys::TotalCash) + Progress::kCoinsPerCompletedLevel);
+    Prefs::SetInt(keys::TotalCash, Prefs::GetInt(keys::TotalCash) + Endings().coinsPerCompletedLevel);
     StartRoutine(StopAfterCover(completeSound));
-    Invoke("LoadingFalse", 2 * kEndScreenCover);
+    Invoke("LoadingFalse", 2 * Endings().resultCoverSeconds);
 }
 
 // A result jingle ends as the cover's first wait does.
 Routine GameManager::StopAfterCover(Ref<AudioSource> jingle) {
-    co_await Wait(kEndScreenCover);
+    co_await Wait(Endings().resultCoverSeconds);
     jingle->Stop();
 }
 
@@ -247,7 +246,7 @@ void GameManager::LevelFailed() {
     DisplayGameplayUI(false);
     LoadingPanel->SetActive(true);
     StartRoutine(StopAfterCover(failedSound));
-    Invoke("LoadingFalse2", 2 * kEndScreenCover);
+    Invoke("LoadingFalse2", 2 * Endings().resultCoverSeconds);
 }
 
 void GameManager::LoadingFalse2() {
@@ -288,18 +287,18 @@ void GameManager::OnPauseRestart() {
 
 void GameManager::OnRestartPressed() {
     LoadingPanel->SetActive(true);
-    Invoke("onRestart", kLoadingCoverSeconds);
+    Invoke("onRestart", Endings().loadingCoverSeconds);
 }
 
 void GameManager::OnMenuPressed() {
     LoadingPanel->SetActive(true);
-    Invoke("HomeCalling", kLoadingCoverSeconds);
+    Invoke("HomeCalling", Endings().loadingCoverSeconds);
     Time::SetTimeScale(1);
 }
 
 void GameManager::OnNextPressed() {
     LoadingPanel->SetActive(true);
-    Invoke("NextCalling", kLoadingCoverSeconds);
+    Invoke("NextCalling", Endings().loadingCoverSeconds);
 }
 
 void GameManager::onRestart() {
@@ -312,7 +311,7 @@ void GameManager::HomeCalling() {
 void GameManager::NextCalling() {
     if (LevelSelControler::Level_No == kLastLevel) return;  // the last level: the cover stays, nothing loads
     ++LevelSelControler::Level_No;
-    Invoke("onRestart", kNextLevelExtra);
+    Invoke("onRestart", Endings().nextLevelExtraSeconds);
 }
 
 Routine GameManager::CompleteLoading() {

@@ -14,6 +14,7 @@
 namespace sq {
 
 void LevelSpawner::Awake() {
+    if (!dataReady) return Refuse();
     hud = scene().FindObjectOfType<GameManager>();
     Constants::levelComplete = false;
     Constants::isEscapeLevel = false;
@@ -25,15 +26,7 @@ void LevelSpawner::Awake() {
 
 void LevelSpawner::Spawning() {
     levelDef = LevelDetails::Load(LevelSelControler::Level_No);
-    if (!levelDef) {
-        // The loader named the file and the field. Nothing of this level may touch the saved progress.
-        if (quitOnBadRecord) {
-            Application::Quit(1);
-        } else {
-            SceneManager::LoadScene("MenuScene");
-        }
-        return;
-    }
+    if (!levelDef) return Refuse();
     const LevelDetails& def = *levelDef;
     PlaceMonster();
     Constants::totalEnemies = def.enemyCount();
@@ -49,6 +42,15 @@ void LevelSpawner::Spawning() {
         finish->SetActive(true);
     }
     ins->mainString = def.mainString;
+}
+
+void LevelSpawner::Refuse() {
+    // The loader named the file and the field. Nothing of this level may touch the saved progress.
+    if (quitOnBadRecord) {
+        Application::Quit(1);
+    } else {
+        SceneManager::LoadScene("MenuScene");
+    }
 }
 
 int LevelSpawner::ChosenMonsterIndex(int count) {

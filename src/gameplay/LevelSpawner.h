@@ -30,9 +30,12 @@ public:
     // What to do when the level's record is missing or broken: back to the menu, or (when the gameplay scene
     // was started directly) quit with this exit code.
     static inline bool quitOnBadRecord = false;
+    // False when the scene's designer data could not be read: the level refuses to open as with a bad record.
+    bool dataReady = true;
 
 private:
     void Spawning();
+    void Refuse();
     void PlaceMonster();
     template <int Kind>
     void PlaceEnemies(const std::vector<EnemyData<Kind>>& points, const Ref<GameObject>& templ);

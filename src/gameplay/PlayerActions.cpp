@@ -2,6 +2,7 @@
 #include "combat/CarLift.h"
 #include "combat/ThrowingCarModule.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -11,11 +12,9 @@
 namespace sq {
 
 namespace {
-constexpr float kCracksDelay = 1.1f;
-constexpr float kLiftSeconds = 1.f;
-constexpr float kReleaseAt = 0.3f;
-constexpr float kHoldColliderOffAt = 0.6f;
-constexpr float kKillerOffAt = 2.1f;
+const PlayTuning::Actions& Timings() {
+    return PlayTuning::Get().actions;
+}
 
 // The box collider on the object itself (not on a child).
 BoxCollider& BoxOf(GameObject& o) {
@@ -46,7 +45,7 @@ void GameManager::OnSpecialAttackPressed() {
 }
 
 Routine GameManager::StartCarck() {
-    co_await Wait(kCracksDelay);
+    co_await Wait(Timings().cracksDelay);
     // Where the monster stands now, not where it stood at the press.
     Vec3 at = Player->transform().position();
     Cracks->transform().SetPosition(at);
@@ -69,7 +68,7 @@ void GameManager::OnLiftingPressed() {
 }
 
 Routine GameManager::LiftingWait(Ref<GameObject> car) {
-    co_await Wait(kLiftSeconds);
+    co_await Wait(Timings().liftSeconds);
     BoxOf(ChildOne(*car)).SetEnabled(false);
     if (auto* body = car->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
     Transform& hold = *carLift->carTransform;
@@ -90,16 +89,16 @@ void GameManager::OnThrowPressed() {
 
 Routine GameManager::carThrowWait(Ref<GameObject> car) {
     // The routine keeps the car carried at the press, whatever is lifted meanwhile.
-    co_await Wait(kReleaseAt);
+    co_await Wait(Timings().releaseAt);
     BoxOf(ChildOne(*car)).SetEnabled(true);
     if (auto* body = car->GetComponent<Rigidbody>()) body->SetIsKinematic(false);
     car->transform().SetParent(nullptr, true);
     BoxOf(carLift->carTransform->gameObject()).SetEnabled(true);
     if (auto* module = car->GetComponent<ThrowingCarModule>()) module->thisCarIsThrown = true;
     carIsLifted = false;
-    co_await Wait(kHoldColliderOffAt - kReleaseAt);
+    co_await Wait(Timings().holdColliderOffAt - Timings().releaseAt);
     BoxOf(carLift->carTransform->gameObject()).SetEnabled(false);
-    co_await Wait(kKillerOffAt - kHoldColliderOffAt);
+    co_await Wait(Timings().killerOffAt - Timings().holdColliderOffAt);
     if (auto* module = car->GetComponent<ThrowingCarModule>()) BoxOf(*module->enemyKiller).SetEnabled(false);
     CarFire->transform().SetPosition(car->transform().position());
     CarFire->SetActive(true);

@@ -1,6 +1,7 @@
 #include "gameplay/SpecialAttackLoading.h"
 
 #include "gameplay/GameManager.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 
@@ -13,7 +14,7 @@ void SpecialAttackLoading::Start() {
 void SpecialAttackLoading::Update() {
     Image& cover = *loadingCover;
     if (cover.fillAmount() > 0 && !hud->specialAttackPressed) {
-        cover.SetFillAmount(cover.fillAmount() - kDrainPerFrame);
+        cover.SetFillAmount(cover.fillAmount() - PlayTuning::Get().actions.specialDrainPerFrame);
     } else {
         cover.gameObject().SetActive(false);
         cover.SetFillAmount(1);

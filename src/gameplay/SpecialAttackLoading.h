@@ -7,13 +7,11 @@ namespace sq {
 class GameManager;
 class Image;
 
-// The recharge cover over the special-attack button: full at a press, draining a thousandth a frame.
+// The recharge cover over the special-attack button: full at a press, draining by a set fraction each frame.
 class SpecialAttackLoading : public Behaviour {
 public:
     Ref<Image> loadingCover;
     Ref<GameManager> hud;
-
-    static constexpr float kDrainPerFrame = 0.001f;
 
     void Start() override;
     void Update() override;

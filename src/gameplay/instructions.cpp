@@ -2,6 +2,7 @@
 
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
+#include "gameplay/PlayTuning.h"
 #include "menus/LevelSelControler.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -23,13 +24,13 @@ void instructions::Start() {
 }
 
 Routine instructions::displayInstructions() {
-    co_await Wait(kFirstWait);
+    co_await Wait(PlayTuning::Get().tutorial.firstWait);
     std::shared_ptr<std::vector<std::string>> lines = mainString;
     for (size_t i = 0; i < lines->size(); ++i) {
         if (!IsTutorialLevel(LevelSelControler::Level_No)) continue;
         Instructions->SetActive(true);
         StartRoutine(traverse((*lines)[i]));
-        co_await Wait(kLineSeconds);
+        co_await Wait(PlayTuning::Get().tutorial.lineSeconds);
         Instructions->SetActive(false);
     }
     Transform* panel = text->transform().parent();
@@ -55,7 +56,7 @@ Routine instructions::traverse(std::string str) {
         shown.append(str, i, n);
         i += n;
         text->SetText(shown);
-        co_await Wait(kLetterSeconds);
+        co_await Wait(PlayTuning::Get().tutorial.letterSeconds);
     }
 }
 

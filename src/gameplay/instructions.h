@@ -22,9 +22,6 @@ public:
     Ref<GameObject> Instructions;
     std::vector<Ref<EnemyAI>> enemies;
 
-    static constexpr float kFirstWait = 0.5f;
-    static constexpr float kLineSeconds = 7.f;
-    static constexpr float kLetterSeconds = 0.05f;
     static bool IsTutorialLevel(int levelNo);
 
     void Start() override;

@@ -6,7 +6,6 @@ namespace sq {
 class Progress {
 public:
     static constexpr int kLastUnlockableLevel = 20;
-    static constexpr int kCoinsPerCompletedLevel = 2000;
 
     // Completing the frontier level n (where "Addlevel" is n) unlocks n + 1, moving "level" and "Addlevel"
     // together, until "level" reaches 20. Replaying an earlier level unlocks nothing.

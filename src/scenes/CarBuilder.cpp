@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/CityKit.h"
 #include "scenes/FighterParts.h"
+#include "scenes/ParticlePresets.h"
 
 namespace sq {
 
@@ -66,48 +67,6 @@ GameObject& Model(GameObject& car, int paint, bool driving) {
     return model;
 }
 
-void Smoke(ParticleSystem& p) {
-    p.emissionRate = 14;
-    p.startLifetime = 3.5f;
-    p.startSpeed = 1.6f;
-    p.startSize = 0.7f;
-    p.endSize = 2.8f;
-    p.startColor = {0.2f, 0.2f, 0.2f, 0.75f};
-    p.endColor = {0.45f, 0.45f, 0.45f, 0};
-    p.gravityModifier = -0.04f;
-    p.spreadAngle = 15;
-    p.emitRadius = 0.5f;
-    p.maxParticles = 80;
-}
-
-void Flames(ParticleSystem& p) {
-    p.emissionRate = 30;
-    p.startLifetime = 0.6f;
-    p.startSpeed = 1.8f;
-    p.startSize = 0.55f;
-    p.endSize = 0.1f;
-    p.startColor = {1.f, 0.62f, 0.12f, 0.9f};
-    p.endColor = {0.9f, 0.2f, 0.05f, 0};
-    p.spreadAngle = 25;
-    p.emitRadius = 0.6f;
-    p.maxParticles = 40;
-}
-
-void Blast(ParticleSystem& p) {
-    p.looping = false;
-    p.duration = 0.15f;
-    p.emissionRate = 600;
-    p.startLifetime = 0.8f;
-    p.startSpeed = 7;
-    p.startSize = 0.6f;
-    p.endSize = 0.2f;
-    p.startColor = {1.f, 0.75f, 0.25f, 1};
-    p.endColor = {0.3f, 0.1f, 0.05f, 0};
-    p.gravityModifier = 0.3f;
-    p.spreadAngle = 80;
-    p.maxParticles = 120;
-}
-
 }  // namespace
 
 GameObject& CarBuilder::Parked(Scene& scene, Transform& parent, const PropPlace& place, int paint,
@@ -147,12 +106,12 @@ GameObject& CarBuilder::WreckTemplate(Scene& scene) {
                               {0.5f, 0.2f, 0.5f}, {0, 0, 90});
     GameObject& smoke = scene.CreateGameObject("Smoke", &wreck.transform());
     smoke.transform().SetLocalPosition({0, 0.4f, 0});
-    Smoke(smoke.AddComponent<ParticleSystem>());
+    ParticlePresets::Apply("WreckSmoke", smoke.AddComponent<ParticleSystem>());
     GameObject& fire = scene.CreateGameObject("Flames", &wreck.transform());
     fire.transform().SetLocalPosition({0, 0.2f, 0.6f});
-    Flames(fire.AddComponent<ParticleSystem>());
+    ParticlePresets::Apply("WreckFlames", fire.AddComponent<ParticleSystem>());
     GameObject& blast = scene.CreateGameObject("Blast", &wreck.transform());
-    Blast(blast.AddComponent<ParticleSystem>());
+    ParticlePresets::Apply("WreckBlast", blast.AddComponent<ParticleSystem>());
     return wreck;
 }
 

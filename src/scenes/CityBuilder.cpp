@@ -18,6 +18,7 @@
 #include "scenes/CityLighting.h"
 #include "scenes/CityProps.h"
 #include "scenes/FighterParts.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {
@@ -26,8 +27,9 @@ namespace {
 
 using Shape = FighterParts::Shape;
 
-constexpr float kKerb = CityLayout::kKerbHeight;
-constexpr float kRoadWidth = 2 * CityLayout::kRoadHalfWidth;
+float Kerb() {
+    return CityLayout::Get().kerbHeight();
+}
 constexpr float kSlabDepth = 0.5f;   // how far ground slabs reach below the road surface
 constexpr float kShopHeight = 3.6f;  // the ground floor's shop band
 constexpr float kWallHeight = 40.f;  // the invisible boundary
@@ -70,33 +72,27 @@ void Obstacle(GameObject& o, Vec2 footprint) {
 void Streets(Scene& scene, Transform& city) {
     const CityLayout& layout = CityLayout::Get();
     const CityKit& kit = CityKit::Get();
+    const float roadWidth = 2 * layout.roadHalfWidth();
     GameObject& group = Place(scene, city, "Streets", {0, 0, 0});
     auto piece = [&](const char* name, Vec3 at, float yaw, Vec2 size,
                      const std::shared_ptr<Material>& material) {
         GameObject& o = Place(scene, group.transform(), name, at, yaw);
-        auto mesh = CityKit::TiledPlane(size, {kRoadWidth, kRoadWidth});
+        auto mesh = CityKit::TiledPlane(size, {roadWidth, roadWidth});
         Draw(o, mesh, material, false);
         Solid(o, {size.x, 1, size.y}, {0, -0.5f, 0});
         o.AddComponent<NavMeshSource>(DataOf(mesh), NavArea::Road);
     };
     const std::vector<float>& streets = layout.streets();
-    float from = -CityLayout::kHalfExtent;
-    std::vector<std::pair<float, float>> spans;
     for (float s : streets) {
-        spans.push_back({from, s - CityLayout::kRoadHalfWidth});
-        from = s + CityLayout::kRoadHalfWidth;
-    }
-    spans.push_back({from, CityLayout::kHalfExtent});
-    for (float s : streets) {
-        for (auto [a, b] : spans) {
+        for (auto [a, b] : layout.spans()) {
             const float mid = (a + b) / 2, length = b - a;
-            piece("Road", {s, 0, mid}, 0, {kRoadWidth, length}, kit.road);
-            piece("Road", {mid, 0, s}, 90, {kRoadWidth, length}, kit.road);
+            piece("Road", {s, 0, mid}, 0, {roadWidth, length}, kit.road);
+            piece("Road", {mid, 0, s}, 90, {roadWidth, length}, kit.road);
         }
         for (float t : streets) {
-            piece("Junction", {s, 0, t}, 0, {kRoadWidth, kRoadWidth}, kit.junction);
+            piece("Junction", {s, 0, t}, 0, {roadWidth, roadWidth}, kit.junction);
             // A crossing on each way into the junction, just short of it.
-            const float reach = CityLayout::kRoadHalfWidth + 2.f;
+            const float reach = layout.roadHalfWidth() + 2.f;
             for (float side : {-1.f, 1.f}) {
                 Draw(Place(scene, group.transform(), "Crossing", {s, 0.01f, t + side * reach}), kit.zebra,
                      kit.markings, false);
@@ -112,11 +108,11 @@ void Blocks(Scene& scene, Transform& city) {
     const CityLayout& layout = CityLayout::Get();
     const CityKit& kit = CityKit::Get();
     GameObject& group = Place(scene, city, "Blocks", {0, 0, 0});
-    const float height = kKerb + kSlabDepth;
+    const float height = Kerb() + kSlabDepth;
     for (const Rect& block : layout.blocks()) {
         const bool plaza = block.minX == layout.plaza().minX && block.minZ == layout.plaza().minZ;
         GameObject& o =
-            Place(scene, group.transform(), plaza ? "Plaza" : "Block", block.center(kKerb - height / 2));
+            Place(scene, group.transform(), plaza ? "Plaza" : "Block", block.center(Kerb() - height / 2));
         const Vec3 size{block.width(), height, block.depth()};
         auto mesh = CityKit::TiledBox(size, plaza ? Vec2(6, 6) : Vec2(8, 8));
         Draw(o, mesh, plaza ? kit.plaza : kit.pavement, false);
@@ -155,7 +151,8 @@ void Buildings(Scene& scene, Transform& city) {
     for (const Building& b : CityLayout::Get().buildings()) {
         const Vec2 foot{b.footprint.width(), b.footprint.depth()};
         const size_t style = static_cast<size_t>(b.style) % CityKit::kStyles;
-        GameObject& o = Place(scene, group.transform(), "Building", b.footprint.center(kKerb + b.height / 2));
+        GameObject& o =
+            Place(scene, group.transform(), "Building", b.footprint.center(Kerb() + b.height / 2));
         auto mesh = CityKit::TiledBox({foot.x, b.height, foot.y}, kFacadeRepeat);
         Draw(o, mesh, kit.facades[style]);
         Solid(o, {foot.x + 0.2f, b.height, foot.y + 0.2f});
@@ -175,7 +172,7 @@ void Buildings(Scene& scene, Transform& city) {
 // Tall invisible walls at the district's rim, and beyond them the ground and the skyline of the rest of town.
 void Edge(Scene& scene, Transform& city) {
     const CityKit& kit = CityKit::Get();
-    const float e = CityLayout::kHalfExtent;
+    const float e = CityLayout::Get().halfExtent();
     GameObject& group = Place(scene, city, "Edge", {0, 0, 0});
     for (int side = 0; side < 4; ++side) {
         const float sign = side % 2 ? 1.f : -1.f;
@@ -211,7 +208,7 @@ void Edge(Scene& scene, Transform& city) {
 
 void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     const CityKit& kit = CityKit::Get();
-    GameObject& lamp = Place(scene, parent, "Lamp", {p.x, kKerb, p.z}, p.yaw);
+    GameObject& lamp = Place(scene, parent, "Lamp", {p.x, Kerb(), p.z}, p.yaw);
     FighterParts::Add(&lamp, "Pole", Shape::Cylinder, kit.lampPole, {0, 2.5f, 0}, {0.16f, 5, 0.16f});
     FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
@@ -221,7 +218,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
     const CityKit& kit = CityKit::Get();
     GameObject& tree =
-        Place(scene, parent, "Tree", {p.x, kKerb, p.z}, static_cast<float>((index * 67) % 360));
+        Place(scene, parent, "Tree", {p.x, Kerb(), p.z}, static_cast<float>((index * 67) % 360));
     FighterParts::Add(&tree, "Pit", Shape::Box, kit.soil, {0, 0.02f, 0}, {1.2f, 0.04f, 1.2f});
     FighterParts::Add(&tree, "Trunk", Shape::Cylinder, kit.trunk, {0, 1.4f, 0}, {0.3f, 2.8f, 0.3f});
     FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight, {0, 3.7f, 0},
@@ -232,7 +229,7 @@ void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
 
 void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
     const CityKit& kit = CityKit::Get();
-    GameObject& bench = Place(scene, parent, "Bench", {p.x, kKerb, p.z}, p.yaw);
+    GameObject& bench = Place(scene, parent, "Bench", {p.x, Kerb(), p.z}, p.yaw);
     FighterParts::Add(&bench, "Seat", Shape::Box, kit.wood, {0, 0.45f, 0.02f}, {1.8f, 0.08f, 0.46f});
     FighterParts::Add(&bench, "Back", Shape::Box, kit.wood, {0, 0.78f, -0.22f}, {1.8f, 0.36f, 0.06f});
     for (float x : {-0.75f, 0.75f})
@@ -243,7 +240,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     const CityKit& kit = CityKit::Get();
-    GameObject& planter = Place(scene, parent, "Planter", {p.x, kKerb, p.z}, p.yaw);
+    GameObject& planter = Place(scene, parent, "Planter", {p.x, Kerb(), p.z}, p.yaw);
     FighterParts::Add(&planter, "Box", Shape::Box, kit.planter, {0, 0.3f, 0}, {1.5f, 0.6f, 1.5f});
     FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
@@ -260,41 +257,12 @@ void Furniture(Scene& scene, Transform& city) {
     for (const PropPlace& p : props.planters) Planter(scene, group.transform(), p);
 }
 
-void Water(ParticleSystem& p) {
-    p.emissionRate = 110;
-    p.startLifetime = 1.3f;
-    p.startSpeed = 6;
-    p.startSize = 0.26f;
-    p.endSize = 0.1f;
-    p.startColor = {0.7f, 0.85f, 1.f, 0.85f};
-    p.endColor = {0.6f, 0.8f, 1.f, 0.1f};
-    p.gravityModifier = 1;
-    p.spreadAngle = 14;
-    p.maxParticles = 200;
-}
-
-void Sparks(ParticleSystem& p, Vec4 colour) {
-    p.playOnAwake = false;
-    p.looping = false;
-    p.duration = 1.5f;
-    p.emissionRate = 220;
-    p.startLifetime = 1.8f;
-    p.startSpeed = 11;
-    p.startSize = 0.3f;
-    p.endSize = 0.08f;
-    p.startColor = colour;
-    p.endColor = {colour.r, colour.g, colour.b, 0};
-    p.gravityModifier = 0.8f;
-    p.spreadAngle = 18;
-    p.maxParticles = 400;
-}
-
 // The basin at the plaza's heart, and the three victory fountains round it.
 void Fountain(Scene& scene, Transform& city, CityParts& parts) {
     const CityKit& kit = CityKit::Get();
     const CityProps& props = CityProps::Get();
     const float r = props.fountainRadius;
-    GameObject& fountain = Place(scene, city, "Fountain", {props.fountain.x, kKerb, props.fountain.y});
+    GameObject& fountain = Place(scene, city, "Fountain", {props.fountain.x, Kerb(), props.fountain.y});
     GameObject& basin =
         FighterParts::Add(&fountain, "Basin", Shape::Cylinder, kit.stone, {0, 0.3f, 0}, {2 * r, 0.6f, 2 * r});
     const auto basinData = DataOf(basin.GetComponent<MeshRenderer>()->mesh);
@@ -306,16 +274,15 @@ void Fountain(Scene& scene, Transform& city, CityParts& parts) {
     FighterParts::Add(&fountain, "Bowl", Shape::Cylinder, kit.stone, {0, 1.7f, 0}, {1.8f, 0.2f, 1.8f});
     GameObject& spout =
         Place(scene, fountain.transform(), "Spout", fountain.transform().position() + Vec3(0, 1.9f, 0));
-    Water(spout.AddComponent<ParticleSystem>());
+    ParticlePresets::Apply("FountainWater", spout.AddComponent<ParticleSystem>());
 
-    const Vec4 colours[3] = {{1.f, 0.82f, 0.2f, 1}, {1.f, 0.3f, 0.75f, 1}, {0.3f, 0.9f, 1.f, 1}};
     for (int i = 0; i < 3; ++i) {
         const float a = (90.f + 120.f * static_cast<float>(i)) * math::kDeg2Rad;
         const Vec3 at = fountain.transform().position() + Vec3(std::cos(a), 0, std::sin(a)) * (r + 1.6f);
         GameObject& burst =
-            Place(scene, city, "VictoryFountain" + std::to_string(i + 1), {at.x, kKerb + 0.2f, at.z});
+            Place(scene, city, "VictoryFountain" + std::to_string(i + 1), {at.x, Kerb() + 0.2f, at.z});
         auto& sparks = burst.AddComponent<ParticleSystem>();
-        Sparks(sparks, colours[i]);
+        ParticlePresets::Apply("VictorySparks" + std::to_string(i + 1), sparks);
         parts.fountains[static_cast<size_t>(i)] = sparks;
     }
     parts.fountainCentre = fountain.transform().position();
@@ -356,7 +323,7 @@ void Sky(Scene& scene, CityParts& parts) {
 void BuildCity(Scene& scene, CityParts& parts) {
     GameObject& city = scene.CreateGameObject("City");
     parts.city = city;
-    parts.plazaCentre = CityLayout::Get().plaza().center(kKerb);
+    parts.plazaCentre = CityLayout::Get().plaza().center(Kerb());
     Streets(scene, city.transform());
     Blocks(scene, city.transform());
     Buildings(scene, city.transform());

@@ -5,6 +5,7 @@
 
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DestroyAfter.h"
@@ -17,6 +18,7 @@
 #include "platform/services/Minimap.h"
 #include "scenes/EnemyLooks.h"
 #include "scenes/FighterWeapons.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {
@@ -34,10 +36,11 @@ const std::shared_ptr<AnimatorController>& Controller(int kind) {
     static std::array<std::shared_ptr<AnimatorController>, EnemyLooks::kLastKind + 1> made;
     auto& c = made[static_cast<size_t>(kind)];
     const EnemyLook& look = EnemyLooks::Get(kind);
+    const float speed = PlayTuning::Get().enemy(kind).speed;
     // The run cycle covers about 2.6 leg lengths in its 0.5 s.
     if (!c)
         c = FighterRig::EnemyController(std::string(look.name) + "Enemy", look.plan,
-                                        look.speed * 0.5f / (2.6f * look.plan.legLength));
+                                        speed * 0.5f / (2.6f * look.plan.legLength));
     return c;
 }
 
@@ -59,7 +62,7 @@ GameObject& HealthBar(GameObject& root, float above) {
 ParticleSystem& BloodBurst(GameObject& mouth) {
     GameObject& blood = mouth.scene().CreateGameObject("Blood", &mouth.transform());
     auto& burst = blood.AddComponent<ParticleSystem>();
-    FighterParts::Blood(burst);
+    ParticlePresets::Apply("Blood", burst);
     burst.playOnAwake = false;
     // The enemy leaves a copy of its burst wherever it is hit; the copies clear themselves away.
     auto& expire = blood.AddComponent<DestroyAfter>();
@@ -75,6 +78,7 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
         kind = EnemyLooks::kFirstKind;
     }
     const EnemyLook& look = EnemyLooks::Get(kind);
+    const PlayTuning::Enemy& stats = PlayTuning::Get().enemy(kind);
     GameObject& root =
         scene.CreateGameObject(std::string("Enemy") + std::to_string(kind) + look.name, assets.parent);
     root.SetActive(false);
@@ -89,7 +93,7 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
     auto& explosion = boom.AddComponent<AudioSource>();
     explosion.clip = ClipLibrary::Get("CarExplosion");
-    FighterWeapons::Arm(f, {"Player", look.damage, look.damage, look.fistRadius, explosion, false});
+    FighterWeapons::Arm(f, {"Player", stats.damage, stats.damage, look.fistRadius, explosion, false});
 
     // A solid body for the monster's weapons to hit; kinematic, so the navigation moves it and its own limbs
     // never pair with it.
@@ -106,8 +110,8 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     death.clip = ClipLibrary::Get("Death");
     auto& health = root.AddComponent<HealthController>();
     health.isPlayer = false;
-    health.power = look.power;
-    health.reward = 10 * kind;
+    health.power = stats.health;
+    health.reward = stats.reward;
     health.healthBar = HealthBar(root, look.height + 0.3f);
     health.deathSound = death;
 
@@ -117,15 +121,15 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     ai.Leg = *f.footR;
     ai.mouth = mouth.transform();
     ai.WhenHit = blood;
-    ai.followThreshold = look.followThreshold;
-    ai.attackThreshold = look.attackThreshold;
+    ai.followThreshold = stats.followThreshold;
+    ai.attackThreshold = stats.attackThreshold;
     ai.SetEnabled(false);  // the level's instructions switch it on
 
     auto& agent = root.AddComponent<NavMeshAgent>();
-    agent.speed = look.speed;
+    agent.speed = stats.speed;
     agent.acceleration = kAgentAcceleration;
     agent.angularSpeed = kAgentTurn;
-    agent.stoppingDistance = look.attackThreshold - kStopInsideReach;
+    agent.stoppingDistance = stats.attackThreshold - kStopInsideReach;
     agent.radius = look.bodyRadius > kAgentRadius ? look.bodyRadius : kAgentRadius;
     agent.height = look.height;
     agent.areaMask = kNavWalkMask | kNavRoadMask;

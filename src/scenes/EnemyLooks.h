@@ -1,6 +1,6 @@
 #pragma once
-// The five enemy kinds, a ladder from a quick, weak street thug to a slow giant bruiser: bodies, outfits and
-// the fighting numbers their templates carry.
+// The five enemy kinds, a ladder from a quick, weak street thug to a slow giant bruiser: bodies and outfits.
+// Their fighting numbers are the designer's, in assets/play.json.
 #include "scenes/FighterParts.h"
 #include "scenes/FighterRig.h"
 
@@ -11,12 +11,7 @@ struct EnemyLook {
     BodyPlan plan;
     float height;
     float bodyRadius;
-    float speed;            // m/s on the navmesh
-    float damage;           // per blow
-    float followThreshold;  // m: notices the player closer than this
-    float attackThreshold;  // m, measured flat
-    float power;            // health until the spawner gives the spawn point's
-    Vec3 outfit;            // the main colour of its clothes
+    Vec3 outfit;  // the main colour of its clothes
     float fistRadius;
     void (*dress)(const FighterFrame& frame, const std::shared_ptr<Material>& outfit);
 };

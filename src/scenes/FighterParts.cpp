@@ -7,7 +7,6 @@
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace sq {
 
@@ -86,22 +85,6 @@ void FighterParts::Limbs(const FighterFrame& f, Shape shape, const std::shared_p
         Add(joint, "Arm", shape, arms, {0, -arm * 0.5f, 0}, {armThickness, arm, armThickness});
     for (GameObject* joint : {f.parts.legL, f.parts.legR})
         Add(joint, "Leg", shape, legs, {0, -leg * 0.5f, 0}, {legThickness, leg, legThickness});
-}
-
-void FighterParts::Blood(ParticleSystem& burst) {
-    burst.looping = false;
-    burst.duration = 0.08f;
-    burst.emissionRate = 400;
-    burst.startLifetime = 0.7f;
-    burst.startSpeed = 3.5f;
-    burst.startSize = 0.15f;
-    burst.endSize = 0.05f;
-    burst.startColor = {0.8f, 0.03f, 0.03f, 1};
-    burst.endColor = {0.4f, 0, 0, 0};
-    burst.gravityModifier = 1.2f;
-    burst.direction = {0, 0.4f, 1};
-    burst.spreadAngle = 55;
-    burst.maxParticles = 60;
 }
 
 std::shared_ptr<Material> FighterParts::Paint(const std::string& name, Vec3 colour, float glow) {

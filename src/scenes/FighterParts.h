@@ -11,8 +11,6 @@
 
 namespace sq {
 
-class ParticleSystem;
-
 class FighterParts {
 public:
     // Spike: a cone, base down, tip up (horns, claws, spines).
@@ -28,8 +26,6 @@ public:
     // Arms from shoulder to fist and legs from hip to foot, as `shape`s of the given thickness.
     static void Limbs(const FighterFrame& frame, Shape shape, const std::shared_ptr<Material>& arms,
                       float armThickness, const std::shared_ptr<Material>& legs, float legThickness);
-    // A short spray of blood, played by whoever owns it.
-    static void Blood(ParticleSystem& burst);
     // A matte surface of one colour; `glow` makes it shine by itself (eyes, visors, lava).
     static std::shared_ptr<Material> Paint(const std::string& name, Vec3 colour, float glow = 0.f);
 };

@@ -9,6 +9,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelSpawner.h"
 #include "gameplay/PauseOnFocusLoss.h"
+#include "gameplay/PlayTuning.h"
 #include "gameplay/instructions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/HideAfter.h"
@@ -23,11 +24,13 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilder.h"
+#include "scenes/CityLayout.h"
 #include "scenes/EnemyBuilder.h"
 #include "scenes/GameOptions.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelAppearance.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {
@@ -47,23 +50,6 @@ AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* cl
     return a;
 }
 
-ParticleSystem& Burst(GameObject& o, Vec4 from, Vec4 to, float speed, float lifetime, float size,
-                      float gravity) {
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.15f;
-    p.emissionRate = 400;
-    p.startColor = from;
-    p.endColor = to;
-    p.startSpeed = speed;
-    p.startLifetime = lifetime;
-    p.startSize = size;
-    p.endSize = size * 0.4f;
-    p.gravityModifier = gravity;
-    p.spreadAngle = 70;
-    return p;
-}
-
 // The ground crack of the special attack: dark rays on the ground and a cloud of dust; gone after a while.
 GameObject& Cracks(Scene& s) {
     GameObject& o = s.CreateGameObject("Cracks");
@@ -75,8 +61,8 @@ GameObject& Cracks(Scene& s) {
         ray.transform().SetLocalPosition({0, 0.03f, 0});
         ray.AddComponent<MeshRenderer>(mesh, dark).castShadows = false;
     }
-    Burst(o, {0.7f, 0.62f, 0.5f, 0.9f}, {0.6f, 0.55f, 0.5f, 0}, 6, 1.2f, 0.9f, 0.3f);
-    o.AddComponent<HideAfter>().seconds = 3.f;
+    ParticlePresets::Apply("CrackDust", o.AddComponent<ParticleSystem>());
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.cracksSeconds;
     o.SetActive(false);
     return o;
 }
@@ -85,32 +71,21 @@ GameObject& Cracks(Scene& s) {
 GameObject& AttackAnim(Scene& s) {
     GameObject& o = s.CreateGameObject("AttackAnim");
     o.transform().SetLocalPosition({0, 1, 0});
-    ParticleSystem& p = Burst(o, {1, 0.85f, 0.3f, 1}, {1, 0.3f, 0.1f, 0}, 14, 0.6f, 0.6f, 0);
-    p.spreadAngle = 90;
-    p.direction = {0, 0.2f, 0};
+    ParticlePresets::Apply("ShockWave", o.AddComponent<ParticleSystem>());
     SphereCollider& zone = o.AddComponent<SphereCollider>();
-    zone.radius = 6.f;
+    zone.radius = PlayTuning::Get().effects.specialAttackRadius;
     zone.isTrigger = true;
     o.AddComponent<KillEverything>().CarExplosion = Sound(s, o.transform(), "Blast", "SpecialAttack", false);
     // One hit of the zone's 50 per enemy: the zone goes before the hit window reopens.
-    o.AddComponent<HideAfter>().seconds = 0.8f;
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.shockWaveSeconds;
     o.SetActive(false);
     return o;
 }
 
 GameObject& CarFire(Scene& s) {
     GameObject& o = s.CreateGameObject("CarFire");
-    ParticleSystem& p = o.AddComponent<ParticleSystem>();
-    p.startColor = {1, 0.7f, 0.2f, 1};
-    p.endColor = {0.3f, 0.2f, 0.2f, 0};
-    p.startSpeed = 3;
-    p.startLifetime = 1.2f;
-    p.startSize = 0.8f;
-    p.endSize = 1.6f;
-    p.emissionRate = 60;
-    p.spreadAngle = 15;
-    p.emitRadius = 1.f;
-    o.AddComponent<HideAfter>().seconds = 6.f;
+    ParticlePresets::Apply("CarFire", o.AddComponent<ParticleSystem>());
+    o.AddComponent<HideAfter>().seconds = PlayTuning::Get().effects.carFireSeconds;
     o.SetActive(false);
     return o;
 }
@@ -135,6 +110,12 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
+    // Each reader names its own fault; without any of the three the level refuses to open.
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(), layout = CityLayout::Load();
+    if (!tuning || !particles || !layout) {
+        spawner.dataReady = false;
+        return;
+    }
     BuildMissionSky(s);
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();
@@ -196,10 +177,12 @@ void BuildGameplay(Scene& s) {
     gm.hitSound = Sound(s, sounds, "hitSound", "PlayerHit", false);
     gm.clockTickingSound = Sound(s, sounds, "clockTickingSound", "ClockTicking", false);
     gm.heartBeatSound = Sound(s, sounds, "heartBeatSound", "HeartBeat", true);
-    gm.gameplaySound = Sound(s, sounds, "gameplaySound", "GameplayMusic", true, 0.55f);
+    gm.gameplaySound =
+        Sound(s, sounds, "gameplaySound", "GameplayMusic", true, PlayTuning::Get().effects.musicVolume);
     gm.gameplayUI = hud.hud;
     gm.touchControlsUI = hud.touchControls;
     gm.PlayerHealthBar = hud.healthBar;
+    gm.totalHealth_player = PlayTuning::Get().monster.health;  // the bar is full at the monster's health
     gm.timeBar = hud.timeBar;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;

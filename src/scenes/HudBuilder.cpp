@@ -2,6 +2,7 @@
 
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PlayTuning.h"
 #include "gameplay/SpecialAttackLoading.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ using namespace ui;
 using namespace palette;
 
 Image& Bar(Scene& s, Transform& parent, const char* name, Vec2 pos, Vec2 size, Vec4 colour,
-           const char* caption) {
+           const std::string& caption) {
     Image& back = Panel(s, parent, name, kTopLeft, pos, size, kBarBack, RoundRect());
     Image& fill = Panel(s, back.transform(), "Fill", kStretch, {0, 0}, {-8, -8}, colour, RoundRect());
     fill.fillMethod = FillMethod::Horizontal;
@@ -30,7 +31,7 @@ Image& Bar(Scene& s, Transform& parent, const char* name, Vec2 pos, Vec2 size, V
     return fill;
 }
 
-GameObject& ActionButton(Scene& s, Transform& parent, const char* name, const char* label, Vec2 pos,
+GameObject& ActionButton(Scene& s, Transform& parent, const char* name, const std::string& label, Vec2 pos,
                          float size, Vec4 colour, GameManager& gm, const char* operation, KeyCode key) {
     Image& img = Panel(s, parent, name, kBottomRight, pos, {size, size}, colour, Disc());
     Button& b = img.gameObject().AddComponent<Button>();
@@ -41,12 +42,12 @@ GameObject& ActionButton(Scene& s, Transform& parent, const char* name, const ch
 }
 
 // A centred card with a title, a line of text and a row of buttons.
-GameObject& ResultPanel(Scene& s, Transform& root, const char* name, const char* title, Vec4 titleColour,
-                        const char* line) {
+GameObject& ResultPanel(Scene& s, Transform& root, const char* name, const PlayTuning::ResultTexts& texts,
+                        Vec4 titleColour, const std::string& line) {
     Image& dim = Panel(s, root, name, kStretch, {0, 0}, {0, 0}, kDim);
     Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 20}, {620, 420}, {0.1f, 0.12f, 0.2f, 0.95f},
                         RoundRect());
-    Label(s, card.transform(), "Title", title, kTop, {0, -30}, {580, 90}, 60, TextAnchor::MiddleCenter,
+    Label(s, card.transform(), "Title", texts.title, kTop, {0, -30}, {580, 90}, 60, TextAnchor::MiddleCenter,
           titleColour);
     Label(s, card.transform(), "Line", line, kTop, {0, -125}, {560, 60}, 24, TextAnchor::MiddleCenter,
           {0.9f, 0.92f, 1, 1});
@@ -58,11 +59,11 @@ Transform& CardOf(GameObject& panel) {
     return *panel.transform().Find("Card");
 }
 
-void PromoRow(Scene& s, Transform& card, GameManager& gm) {
-    const char* names[] = {"Try Vexlo", "Try Plimmer", "Try Gorvane"};
+void PromoRow(Scene& s, Transform& card, GameManager& gm, const PlayTuning::HudTexts& texts) {
+    const std::string* names[] = {&texts.promoVexlo, &texts.promoPlimmer, &texts.promoGorvane};
     const char* ops[] = {"OnClickVexlo", "OnClickPlimmer", "OnClickGorvane"};
     for (int i = 0; i < 3; ++i)
-        TextButton(s, card, std::string("Promo") + std::to_string(i), names[i], kCentre,
+        TextButton(s, card, std::string("Promo") + std::to_string(i), *names[i], kCentre,
                    {-190.f + 190 * i, -175}, {170, 44}, {0.3f, 0.32f, 0.45f, 1}, gm, ops[i], 18);
 }
 
@@ -70,6 +71,8 @@ void PromoRow(Scene& s, Transform& card, GameManager& gm) {
 
 HudParts BuildHud(Scene& s, GameManager& gm) {
     HudParts p;
+    const PlayTuning& tuning = PlayTuning::Get();
+    const PlayTuning::HudTexts& t = tuning.hud;
 
     // The touch overlay lives on a canvas of plain pixels: the stick's arithmetic is in screen pixels.
     GameObject& touch = Canvas(s, "TouchControls", 5, true);
@@ -94,15 +97,16 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     GameObject& hud = Canvas(s, "HUD", 10);
     p.hud = hud;
     Transform& h = hud.transform();
-    p.healthBar = Bar(s, h, "HealthBar", {24, -20}, {360, 40}, kGreen, "HEALTH");
-    p.timeBar = Bar(s, h, "TimeBar", {24, -68}, {360, 30}, kBlue, "TIME");
+    p.healthBar = Bar(s, h, "HealthBar", {24, -20}, {360, 40}, kGreen, t.health);
+    p.timeBar = Bar(s, h, "TimeBar", {24, -68}, {360, 30}, kBlue, t.time);
     Image& counter = Panel(s, h, "EnemyCounter", kTopRight, {-110, -20}, {190, 56}, kBarBack, RoundRect());
-    Label(s, counter.transform(), "Icon", "FOES", kStretch, {0, 0}, {-20, 0}, 16, TextAnchor::MiddleLeft,
+    Label(s, counter.transform(), "Icon", t.foes, kStretch, {0, 0}, {-20, 0}, 16, TextAnchor::MiddleLeft,
           kRed);
     p.enemies = Label(s, counter.transform(), "No_of_enemies", "0/0", kStretch, {0, 0}, {-20, 0}, 30,
                       TextAnchor::MiddleRight);
     Image& coins = Panel(s, h, "Reward", kTopRight, {-110, -84}, {190, 48}, kBarBack, RoundRect());
-    Label(s, coins.transform(), "Icon", "$", kStretch, {0, 0}, {-24, 0}, 26, TextAnchor::MiddleLeft, kGold);
+    Label(s, coins.transform(), "Icon", t.coins, kStretch, {0, 0}, {-24, 0}, 26, TextAnchor::MiddleLeft,
+          kGold);
     p.reward = Label(s, coins.transform(), "rewardText", "0", kStretch, {0, 0}, {-20, 0}, 26,
                      TextAnchor::MiddleRight, kGold);
     Image& pause =
@@ -114,10 +118,10 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
 
     // J is the engine's own "Punch" binding, which the play controller reads itself.
     p.punchBtn =
-        ActionButton(s, h, "PunchBtn", "PUNCH", {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::None);
+        ActionButton(s, h, "PunchBtn", t.punch, {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::None);
     p.kickBtn =
-        ActionButton(s, h, "KickBtn", "KICK", {-40, 150}, 130, kOrange, gm, "OnKickPressed", KeyCode::K);
-    p.specialBtn = ActionButton(s, h, "SpecialBtn", "SPECIAL", {-40, 20}, 130, kPurple, gm,
+        ActionButton(s, h, "KickBtn", t.kick, {-40, 150}, 130, kOrange, gm, "OnKickPressed", KeyCode::K);
+    p.specialBtn = ActionButton(s, h, "SpecialBtn", t.special, {-40, 20}, 130, kPurple, gm,
                                 "OnSpecialAttackPressed", KeyCode::L);
     Image& cover = Panel(s, p.specialBtn->transform(), "LoadingCover", kStretch, {0, 0}, {0, 0},
                          {0, 0, 0, 0.62f}, Disc());
@@ -128,9 +132,9 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     p.specialCover = cover;
     p.specialBtn->AddComponent<SpecialAttackLoading>().loadingCover = cover;
     p.liftBtn =
-        ActionButton(s, h, "LiftBtn", "LIFT", {-360, 40}, 120, kGreen, gm, "OnLiftingPressed", KeyCode::E);
+        ActionButton(s, h, "LiftBtn", t.lift, {-360, 40}, 120, kGreen, gm, "OnLiftingPressed", KeyCode::E);
     p.throwBtn =
-        ActionButton(s, h, "ThrowBtn", "THROW", {-360, 40}, 120, kGold, gm, "OnThrowPressed", KeyCode::E);
+        ActionButton(s, h, "ThrowBtn", t.throwCar, {-360, 40}, 120, kGold, gm, "OnThrowPressed", KeyCode::E);
     p.liftBtn->SetActive(false);
     p.throwBtn->SetActive(false);
     hud.SetActive(false);
@@ -139,45 +143,43 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     GameObject& panels = Canvas(s, "Panels", 20);
     Transform& root = panels.transform();
 
-    p.pauseScreen = ResultPanel(s, root, "PauseScreen", "PAUSED", {1, 1, 1, 1}, "Take a breath, monster.");
-    TextButton(s, CardOf(*p.pauseScreen), "ResumeBtn", "RESUME", kCentre, {0, -20}, {300, 70}, kGreen, gm,
+    p.pauseScreen = ResultPanel(s, root, "PauseScreen", t.pause, {1, 1, 1, 1}, t.pause.line);
+    TextButton(s, CardOf(*p.pauseScreen), "ResumeBtn", t.resume, kCentre, {0, -20}, {300, 70}, kGreen, gm,
                "OnResumePressed")
         .gameObject()
         .AddComponent<KeyButton>()
         .key = KeyCode::Escape;
-    TextButton(s, CardOf(*p.pauseScreen), "RestartBtn", "RESTART", kCentre, {-160, -110}, {280, 60}, kBlue,
+    TextButton(s, CardOf(*p.pauseScreen), "RestartBtn", t.restart, kCentre, {-160, -110}, {280, 60}, kBlue,
                gm, "OnPauseRestart");
-    TextButton(s, CardOf(*p.pauseScreen), "HomeBtn", "HOME", kCentre, {160, -110}, {280, 60},
+    TextButton(s, CardOf(*p.pauseScreen), "HomeBtn", t.home, kCentre, {160, -110}, {280, 60},
                {0.4f, 0.42f, 0.5f, 1}, gm, "OnPauseHome");
 
-    p.levelCompleteScreen = ResultPanel(s, root, "LevelCompleteScreen", "LEVEL COMPLETE!", kGold,
-                                        "The street is yours. +2000 coins");
-    TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", "NEXT LEVEL", kCentre, {0, -20}, {320, 70},
+    p.levelCompleteScreen =
+        ResultPanel(s, root, "LevelCompleteScreen", t.levelComplete, kGold, tuning.LevelCompleteLine());
+    TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", t.nextLevel, kCentre, {0, -20}, {320, 70},
                kGreen, gm, "OnNextPressed");
-    TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", "REPLAY", kCentre, {-160, -105}, {280, 56},
+    TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", t.replay, kCentre, {-160, -105}, {280, 56},
                kBlue, gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", "HOME", kCentre, {160, -105}, {280, 56},
+    TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", t.home, kCentre, {160, -105}, {280, 56},
                {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
-    PromoRow(s, CardOf(*p.levelCompleteScreen), gm);
+    PromoRow(s, CardOf(*p.levelCompleteScreen), gm, t);
 
-    p.levelFailedScreen =
-        ResultPanel(s, root, "LevelFailedScreen", "DEFEATED", kRed, "Shake it off and get back in there.");
-    TextButton(s, CardOf(*p.levelFailedScreen), "RestartBtn", "TRY AGAIN", kCentre, {0, -20}, {320, 70},
+    p.levelFailedScreen = ResultPanel(s, root, "LevelFailedScreen", t.levelFailed, kRed, t.levelFailed.line);
+    TextButton(s, CardOf(*p.levelFailedScreen), "RestartBtn", t.tryAgain, kCentre, {0, -20}, {320, 70},
                kGreen, gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.levelFailedScreen), "HomeBtn", "HOME", kCentre, {0, -105}, {280, 56},
+    TextButton(s, CardOf(*p.levelFailedScreen), "HomeBtn", t.home, kCentre, {0, -105}, {280, 56},
                {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
-    PromoRow(s, CardOf(*p.levelFailedScreen), gm);
+    PromoRow(s, CardOf(*p.levelFailedScreen), gm, t);
 
-    p.timesUpScreen =
-        ResultPanel(s, root, "TimesUpScreen", "TIME'S UP!", kOrange, "The gang got away this time.");
-    TextButton(s, CardOf(*p.timesUpScreen), "RestartBtn", "TRY AGAIN", kCentre, {0, -20}, {320, 70}, kGreen,
+    p.timesUpScreen = ResultPanel(s, root, "TimesUpScreen", t.timesUp, kOrange, t.timesUp.line);
+    TextButton(s, CardOf(*p.timesUpScreen), "RestartBtn", t.tryAgain, kCentre, {0, -20}, {320, 70}, kGreen,
                gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.timesUpScreen), "HomeBtn", "HOME", kCentre, {0, -105}, {280, 56},
+    TextButton(s, CardOf(*p.timesUpScreen), "HomeBtn", t.home, kCentre, {0, -105}, {280, 56},
                {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
-    PromoRow(s, CardOf(*p.timesUpScreen), gm);
+    PromoRow(s, CardOf(*p.timesUpScreen), gm, t);
 
     GameObject& win = Element(s, root, "WinCanvas", kStretch, {0, 0}, {0, 0});
-    Label(s, win.transform(), "Banner", "VICTORY!", kTop, {0, -70}, {900, 140}, 96, TextAnchor::MiddleCenter,
+    Label(s, win.transform(), "Banner", t.victory, kTop, {0, -70}, {900, 140}, 96, TextAnchor::MiddleCenter,
           kGold);
     win.SetActive(false);
     p.winCanvas = win;
@@ -197,9 +199,9 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     GameObject& coverRoot = Canvas(s, "Loading", 30);
     Image& loading =
         Panel(s, coverRoot.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
-    Label(s, loading.transform(), "Title", "STREETQUAKE", kCentre, {0, 60}, {900, 120}, 84,
+    Label(s, loading.transform(), "Title", t.loadingTitle, kCentre, {0, 60}, {900, 120}, 84,
           TextAnchor::MiddleCenter, kOrange);
-    Label(s, loading.transform(), "Line", "Loading...", kCentre, {0, -40}, {600, 60}, 30);
+    Label(s, loading.transform(), "Line", t.loadingLine, kCentre, {0, -40}, {600, 60}, 30);
     p.loadingPanel = loading.gameObject();
     return p;
 }

@@ -7,6 +7,7 @@
 #include "combat/HealthController.h"
 #include "combat/MonsterLocomotion.h"
 #include "combat/WeaponDamage.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/DestroyAfter.h"
@@ -19,6 +20,7 @@
 #include "scenes/FighterParts.h"
 #include "scenes/FighterWeapons.h"
 #include "scenes/MonsterLooks.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {
@@ -79,8 +81,8 @@ void AddCarRig(GameObject& root, const FighterFrame& f) {
 GameObject& BuildBloodStain(Scene& scene) {
     GameObject& stain = scene.CreateGameObject("BloodStain");
     stain.SetActive(false);
-    FighterParts::Blood(stain.AddComponent<ParticleSystem>());
-    stain.AddComponent<DestroyAfter>().seconds = 2.f;
+    ParticlePresets::Apply("Blood", stain.AddComponent<ParticleSystem>());
+    stain.AddComponent<DestroyAfter>().seconds = PlayTuning::Get().effects.bloodStainSeconds;
     return stain;
 }
 
@@ -107,7 +109,8 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
     auto& explosion = boom.AddComponent<AudioSource>();
     explosion.clip = ClipLibrary::Get("CarExplosion");
-    FighterWeapons::Arm(f, {"Enemy", kPunchDamage, kKickDamage, look.fistRadius, explosion});
+    FighterWeapons::Arm(f, {"Enemy", PlayTuning::Get().monster.punchDamage,
+                            PlayTuning::Get().monster.kickDamage, look.fistRadius, explosion});
 
     auto& body = root.AddComponent<CharacterController>();
     body.radius = kBodyRadius;
@@ -122,7 +125,7 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     death.clip = ClipLibrary::Get("Death");
     auto& health = root.AddComponent<HealthController>();
     health.isPlayer = true;
-    health.power = kMonsterHealth;
+    health.power = PlayTuning::Get().monster.health;
     health.playerMouth = mouth;
     health.bloodStain = assets.bloodStain;
     health.deathSound = death;

@@ -13,14 +13,12 @@ struct MonsterAssets {
 };
 
 inline constexpr int kMonsterCount = 8;
-inline constexpr float kMonsterHealth = 170.f;  // the HUD's full bar
-inline constexpr float kPunchDamage = 20.f;
-inline constexpr float kKickDamage = 25.f;
 
 // Monster `index` (0..7, the monster selection's order) as the last child of `holder`, tagged "Player" and
 // inactive. An index out of range is reported and builds monster 0.
 GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const MonsterAssets& assets);
-// A red splash that bursts when its copy appears and removes the copy 2 s later. Inactive: it is a template.
+// A red splash that bursts when its copy appears and removes the copy a little later. Inactive: it is a
+// template.
 GameObject& BuildBloodStain(Scene& scene);
 
 }  // namespace sq

@@ -72,18 +72,37 @@ TEST(LevelRun, LevelWithTooShortATimerIsLostAndPaysNothing) {
     EXPECT_FALSE(prefs.contains("level"));
 }
 
-TEST(LevelRun, MissingOrBrokenRecordExitsWithCodeOneAndWritesNothing) {
-    test::TempDir dir;
-    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
-    std::ofstream(dir.File("assets/LevelDetails/Level3.json"))
-        << R"({"player": {"position": [0, 0, 0]}, "timer": "soon"})";
-    fs::remove(dir.File("assets/LevelDetails/Level4.json"));
-    for (const char* level : {"3", "4"}) {
-        SCOPED_TRACE(level);
-        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", level, "--data",
+// A level record or a designer data file that cannot be read: the level never opens, one error names the
+// file and the field, and nothing is saved.
+TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
+    const struct {
+        const char* file;      // under the assets folder
+        const char* contents;  // nullptr: the file is removed
+        const char* level;
+        const char* error;
+    } cases[] = {
+        {"LevelDetails/Level3.json", R"({"player": {"position": [0, 0, 0]}, "timer": "soon"})", "3",
+         "Level3.json"},
+        {"LevelDetails/Level4.json", nullptr, "4", "Level4.json"},
+        {"play.json", nullptr, "1", "play.json"},
+        {"particles.json", R"({"presets": [{"name": "Blood", "emissionRate": "lots"}]})", "1",
+         R"(particles.json: field "presets[0].emissionRate": expected a number)"},
+        {"city.json", R"({"halfExtent": 70, "roadHalfWidth": 5, "kerbHeight": 0.15})", "1",
+         R"(city.json: field "streets": missing)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempDir dir;
+        fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+        const std::string file = dir.File(std::string("assets/") + c.file);
+        if (c.contents)
+            std::ofstream(file) << c.contents;
+        else
+            fs::remove(file);
+        test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", c.level, "--data",
                                    dir.File("assets"), "--prefs", dir.File("prefs.json"), "--seconds", "5"});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find(std::string("Level") + level + ".json"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir.File("prefs.json")));
     }
 }

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "gameplay/instructions.h"
+#include <fstream>
 #include "support/RunGame.h"
 
 namespace sq {
@@ -29,7 +29,8 @@ std::vector<json> JsonLines(const std::string& text, const std::string& event) {
 TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
     test::TempDir dir;
     // Level 5 has no tutorial lines: its HUD and pause button come up after the first wait of the lines.
-    const double hudUp = instructions::kFirstWait + 2.0 / 60.0;
+    const json tuning = json::parse(std::ifstream(std::string(SQ_ASSETS_DIR) + "/play.json"));
+    const double hudUp = tuning["tutorial"]["firstWait"].get<double>() + 2.0 / 60.0;
     const double quitAt = hudUp + 1.0;
     dir.Write(
         "input.jsonl",

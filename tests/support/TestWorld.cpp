@@ -4,8 +4,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Prefs.h"
+#include "platform/services/Resources.h"
 
 namespace sq::test {
+
+namespace {
+// Every test program reads the game's own data files, unless a test points the resources elsewhere.
+[[maybe_unused]] const bool kGameData = (Resources::SetRoot(SQ_ASSETS_DIR), true);
+}  // namespace
 
 TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other,
                      const std::vector<std::string>& alsoLoadable) {

@@ -1,5 +1,6 @@
 #include "platform/services/JsonReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -92,6 +93,13 @@ void JsonReader::Fail(std::string_view field, std::string_view why) const {
     if (!failed()) state_->error = fmt::format("{}: field \"{}\": {}", state_->file, PathOf(field), why);
 }
 
+void JsonReader::OnlyFields(std::initializer_list<std::string_view> known) const {
+    for (const auto& [name, value] : node_->items()) {
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            return Fail(name, "not a known field");
+    }
+}
+
 const nlohmann::json* JsonReader::Find(std::string_view field, bool required) const {
     if (failed()) return nullptr;
     auto it = node_->find(field);
@@ -147,18 +155,26 @@ Vec3 JsonReader::Vector3(std::string_view field, Vec3 fallback) const {
     return Read(field, false, fallback);
 }
 
-std::vector<std::string> JsonReader::Strings(std::string_view field) const {
-    std::vector<std::string> out;
+template <class T>
+std::vector<T> JsonReader::ReadList(std::string_view field) const {
+    std::vector<T> out;
     const nlohmann::json* list = List(field);
     for (size_t i = 0; list && i < list->size(); ++i) {
-        std::string item;
+        T item;
         if (!Convert((*list)[i], item)) {
-            Fail(fmt::format("{}[{}]", field, i), Expected<std::string>());
+            Fail(fmt::format("{}[{}]", field, i), Expected<T>());
             return {};
         }
         out.push_back(std::move(item));
     }
     return out;
+}
+
+std::vector<std::string> JsonReader::Strings(std::string_view field) const {
+    return ReadList<std::string>(field);
+}
+std::vector<float> JsonReader::Floats(std::string_view field) const {
+    return ReadList<float>(field);
 }
 
 JsonReader JsonReader::Object(std::string_view field) const {

@@ -2,6 +2,7 @@
 // Typed reading of a game data file. Reads never throw: the first missing or wrong field is remembered (its
 // path and what was expected) and every later read gives a default, so a record's FromJson reads straight
 // through and the caller checks `failed()` once at the end.
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,6 +29,7 @@ public:
     // [x, y, z] or {"x": .., "y": .., "z": ..}.
     Vec3 Vector3(std::string_view field) const;
     std::vector<std::string> Strings(std::string_view field) const;
+    std::vector<float> Floats(std::string_view field) const;
     JsonReader Object(std::string_view field) const;
 
     // Optional fields: absent (or null) gives `fallback`; present with the wrong kind still fails.
@@ -50,6 +52,10 @@ public:
         Each(field, [&out](const JsonReader& r) { out.push_back(T::FromJson(r)); });
         return out;
     }
+
+    // Fails at the first field of this object that `known` does not name: in a file of optional settings a
+    // misspelt name would otherwise be ignored without a word.
+    void OnlyFields(std::initializer_list<std::string_view> known) const;
 
     // For checks of the game's own (a value out of range): fails the load with `why` at FIELD, unless it
     // failed already.
@@ -76,6 +82,8 @@ private:
 
     template <class T>
     T Read(std::string_view field, bool required, T fallback) const;
+    template <class T>
+    std::vector<T> ReadList(std::string_view field) const;
 
     const nlohmann::json* node_;
     std::string path_;  // where node_ sits in the file: "" at the top, "Enemy1[2]" inside

@@ -24,6 +24,7 @@ bool Acceptable(std::string_view path) {
 
 void Resources::SetRoot(const std::filesystem::path& dir) {
     Root() = dir;
+    ++rootGeneration_;
 }
 const std::filesystem::path& Resources::root() {
     return Root();

@@ -2,6 +2,18 @@
 // Game data files under the assets folder, named without the folder or the extension:
 // "LevelDetails/Level12" is ROOT/LevelDetails/Level12.json. A missing or malformed file is absent, with one
 // error naming the file (and the field, for a record read through JsonReader).
+//
+// Designer data that the game reads over and over (play tuning, particle presets, the city) is one file per
+// concern, read once through Shared. To add one, say "store.json":
+//   1. write assets/store.json;
+//   2. a struct with `static T FromJson(const JsonReader&)` that reads every field (a wrong or missing field
+//      fails the whole file, naming it) and checks the ranges the game needs with `Fail`;
+//   3. `static const T* Load() { return Resources::Shared<T>("store"); }` beside it, and a check of Load()
+//      where the scene that needs it is built: a scene whose data is absent refuses to open, as a level whose
+//      record is broken does.
+// The scene builders and the components then read `T::Load()` (or a `Get()` that throws MissingReference
+// when it is absent, ending just the operation); the menus' and the store's files go the same way.
+#include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,7 +44,23 @@ public:
         return value;
     }
 
+    // The record at `path`, read at its first use and kept for the process: every later call gives the same
+    // object without touching the disk. nullptr, after one logged error, when it could not be read. Changing
+    // the root reads it again from the new folder on the next call; what was read before stays valid, so a
+    // reference taken earlier never dangles. One file per type: the first path asked for is the type's.
+    template <class T>
+    static const T* Shared(std::string_view path) {
+        static int readFrom = -1;
+        static std::deque<std::optional<T>> reads;
+        if (readFrom != rootGeneration_) {
+            reads.push_back(Load<T>(path));
+            readFrom = rootGeneration_;
+        }
+        return reads.back() ? &*reads.back() : nullptr;
+    }
+
 private:
+    static inline int rootGeneration_ = 0;
     static std::string FileName(std::string_view path) { return std::string(path) + ".json"; }
     // Logs the reader's error, if it has one.
     static bool Rejected(const JsonReader& reader);

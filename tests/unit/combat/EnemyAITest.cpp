@@ -1,5 +1,6 @@
 // An enemy's behaviour on a flat navmesh: when it notices the player, how reach is measured, one attack a
 // second, no blows for a fallen player, and the three attacks drawn evenly.
+#include "platform/core/Log.h"
 #include "platform/core/MeshShapes.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavMeshSource.h"
@@ -101,6 +102,33 @@ TEST_F(Chase, AFallenPlayerIsNotAttackedButStillRunTo) {
     player->power = 0;
     Step();
     EXPECT_TRUE(enemyAnim->GetBool("isRunning"));
+}
+
+// With the player's monster gone (or never there) every enemy stands idle, without a missing reference thrown
+// and logged each frame: the hot path must not run on exceptions.
+TEST_F(Chase, WithoutAPlayerEnemiesIdleQuietly) {
+    const LogLevel level = Log::level();
+    Log::SetLevel(LogLevel::Debug);
+    const struct {
+        const char* name;
+        Vec3 playerAt;  // where the monster was while it was there: in reach, or chased from afar
+    } cases[] = {{"was in reach", {1.5f, 0, 0}}, {"was chased", {8, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChase({0, 0, 0}, c.playerAt, 50, 2);
+        Step();
+        ASSERT_TRUE(ai->isAlert);
+        scene().Destroy(player->gameObject());
+        Step();  // the monster goes at the end of this frame
+        Log::ClearCaptured();
+        StepSeconds(1.0);
+        EXPECT_TRUE(enemyAnim->GetBool("isIdle"));
+        EXPECT_FALSE(enemyAnim->GetBool("isRunning"));
+        EXPECT_FALSE(enemyAnim->GetBool("isAttacking"));
+        EXPECT_EQ(Log::Count("", LogLevel::Debug), 0) << Log::Captured().front().text;
+        EXPECT_EQ(Log::Count("", LogLevel::Error), 0);
+    }
+    Log::SetLevel(level);
 }
 
 TEST_F(Chase, TheThreeAttacksComeAboutAThirdEach) {

@@ -8,6 +8,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -67,7 +68,7 @@ TEST(Monsters, EveryIndexBuildsAnInactivePlayerWithItsParts) {
         auto* health = m.GetComponent<HealthController>();
         ASSERT_NE(health, nullptr);
         EXPECT_TRUE(health->isPlayer);
-        EXPECT_EQ(health->power, kMonsterHealth);
+        EXPECT_EQ(health->power, PlayTuning::Get().monster.health);
         EXPECT_TRUE(health->playerMouth && health->playerMouth->transform().IsChildOf(m.transform()));
         EXPECT_EQ(health->bloodStain.get(), arena.bloodStain);
         ASSERT_TRUE(health->deathSound);

@@ -5,6 +5,7 @@
 #include "FighterArena.h"
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
+#include "gameplay/PlayTuning.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "scenes/content/RigClips.h"
 
@@ -13,10 +14,13 @@ namespace {
 
 struct Strike {
     const char* trigger;
-    float damage;
+    float PlayTuning::Monster::*blow;
+    float damage() const { return PlayTuning::Get().monster.*blow; }
 };
-const Strike kStrikes[] = {
-    {"punchL", kPunchDamage}, {"punchR", kPunchDamage}, {"kickL", kKickDamage}, {"kickR", kKickDamage}};
+const Strike kStrikes[] = {{"punchL", &PlayTuning::Monster::punchDamage},
+                           {"punchR", &PlayTuning::Monster::punchDamage},
+                           {"kickL", &PlayTuning::Monster::kickDamage},
+                           {"kickR", &PlayTuning::Monster::kickDamage}};
 
 // A monster facing +Z at the origin and one enemy ahead of it.
 struct Duel {
@@ -51,7 +55,7 @@ TEST(MonsterStrikes, EveryBlowOfEveryMonsterReachesAHaltedEnemyAndDealsItsDamage
             Duel d(m, 5, distance);
             SCOPED_TRACE(d.monster->name + " " + s.trigger);
             d.Blow(s.trigger, 0.8);
-            EXPECT_FLOAT_EQ(d.health->power, 100 - s.damage);
+            EXPECT_FLOAT_EQ(d.health->power, 100 - s.damage());
         }
     }
 }

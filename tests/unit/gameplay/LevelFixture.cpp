@@ -1,6 +1,7 @@
 #include "unit/gameplay/LevelFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "combat/NavMeshMovementTraffic.h"
 #include "menus/LevelSelControler.h"
@@ -66,6 +67,8 @@ void LevelFixture::SetUp() {
     LevelSpawner::quitOnBadRecord = false;
     GameManager::OnLevelEnded() = {};
     oldRoot_ = Resources::root();
+    // The designer's values come with the game; the level records are the test's own.
+    std::filesystem::copy_file(std::filesystem::path(SQ_ASSETS_DIR) / "play.json", assets / "play.json");
     Resources::SetRoot(assets.path);
     std::string tag = std::string("level-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(tag.begin(), tag.end(), '/', '-');  // a parameterised test's name has slashes

@@ -14,7 +14,9 @@ namespace {
 
 using test::CityWorld;
 
-constexpr float kKerb = CityLayout::kKerbHeight;
+float Kerb() {
+    return CityLayout::Get().kerbHeight();
+}
 
 float Horizontal(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -31,10 +33,10 @@ TEST(CityNavmesh, GroundIsWalkableInItsAreaAndBuildingsAreNot) {
         int areaMask;
     };
     const Case cases[] = {
-        {"plaza", {10, 0, 30}, kKerb, kNavWalkMask},
-        {"plaza, by the fountain", {27, 0, 24}, kKerb, kNavWalkMask},
-        {"pavement", {-33.5f, 0, -20}, kKerb, kNavWalkMask},
-        {"pavement at the district's rim", {-20, 0, 68.5f}, kKerb, kNavWalkMask},
+        {"plaza", {10, 0, 30}, Kerb(), kNavWalkMask},
+        {"plaza, by the fountain", {27, 0, 24}, Kerb(), kNavWalkMask},
+        {"pavement", {-33.5f, 0, -20}, Kerb(), kNavWalkMask},
+        {"pavement at the district's rim", {-20, 0, 68.5f}, Kerb(), kNavWalkMask},
         {"road", {0, 0, -20}, 0, kNavRoadMask},
         {"ring road", {40, 0, 20}, 0, kNavRoadMask},
         {"junction", {-40, 0, 40}, 0, kNavRoadMask},
@@ -87,7 +89,7 @@ TEST(CityGround, BodyStandsOnRoadAndPavementAndStepsUpTheKerb) {
     // Walk north across the kerb onto the pavement.
     walk({0, 0, 3}, 120);
     EXPECT_GT(walker.transform().position().z, 5.5f) << "the kerb did not stop the walk";
-    EXPECT_NEAR(walker.transform().position().y, 1.f + kKerb, 0.05f) << "standing on the pavement";
+    EXPECT_NEAR(walker.transform().position().y, 1.f + Kerb(), 0.05f) << "standing on the pavement";
 }
 
 TEST(CityLevels, EveryStartAndSpawnPointIsOnTheNavmeshAndClearOfEverythingSolid) {
@@ -116,7 +118,7 @@ TEST(CityGround, FighterPlacedAtTheRecordsHeightStandsOnTheSurface) {
         float surface;
     };
     const Case cases[] = {
-        {"plaza", {14, 0, 14}, kKerb}, {"pavement", {-33.5f, 0, -20}, kKerb}, {"road", {0, 0, 20}, 0}};
+        {"plaza", {14, 0, 14}, Kerb()}, {"pavement", {-33.5f, 0, -20}, Kerb()}, {"road", {0, 0, 20}, 0}};
     for (const Case& c : cases) {
         CityWorld city;
         GameObject& fighter = city.world.Create("Fighter");

@@ -1,0 +1,105 @@
+#include "scenes/ParticlePresets.h"
+
+#include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/JsonReader.h"
+#include "platform/services/Resources.h"
+
+namespace sq {
+
+namespace {
+
+// Every setting a preset may hold, with the member it sets.
+template <class T>
+struct Setting {
+    const char* name;
+    T ParticleSystem::*member;
+};
+constexpr Setting<bool> kFlags[] = {{"playOnAwake", &ParticleSystem::playOnAwake},
+                                    {"looping", &ParticleSystem::looping}};
+constexpr Setting<float> kNumbers[] = {{"duration", &ParticleSystem::duration},
+                                       {"emissionRate", &ParticleSystem::emissionRate},
+                                       {"startLifetime", &ParticleSystem::startLifetime},
+                                       {"startSpeed", &ParticleSystem::startSpeed},
+                                       {"startSize", &ParticleSystem::startSize},
+                                       {"endSize", &ParticleSystem::endSize},
+                                       {"gravityModifier", &ParticleSystem::gravityModifier},
+                                       {"spreadAngle", &ParticleSystem::spreadAngle},
+                                       {"emitRadius", &ParticleSystem::emitRadius}};
+constexpr Setting<Vec3> kVectors[] = {{"direction", &ParticleSystem::direction}};
+constexpr const char* kColours[] = {"startColor", "endColor"};
+
+// A colour is [r, g, b, a], each 0 to 1.
+Vec4 Colour(const JsonReader& r, const char* field) {
+    std::vector<float> c = r.Floats(field);
+    if (r.failed()) return Vec4(0);
+    if (c.size() != 4) {
+        r.Fail(field, "expected 4 numbers (red, green, blue, alpha)");
+        return Vec4(0);
+    }
+    for (float v : c)
+        if (v < 0 || v > 1) r.Fail(field, "each part must be between 0 and 1");
+    return {c[0], c[1], c[2], c[3]};
+}
+
+}  // namespace
+
+ParticlePresets::Preset ParticlePresets::ReadPreset(const JsonReader& r) {
+    Preset p;
+    p.name = r.String("name");
+    r.OnlyFields({"name", "playOnAwake", "looping", "duration", "emissionRate", "startLifetime", "startSpeed",
+                  "startSize", "endSize", "gravityModifier", "spreadAngle", "emitRadius", "direction",
+                  "startColor", "endColor", "maxParticles"});
+    for (const auto& s : kFlags)
+        if (r.Has(s.name))
+            p.settings.push_back([v = r.Bool(s.name), m = s.member](ParticleSystem& ps) { ps.*m = v; });
+    for (const auto& s : kNumbers) {
+        if (!r.Has(s.name)) continue;
+        float v = r.Float(s.name);
+        if (v < 0 && s.member != &ParticleSystem::gravityModifier) r.Fail(s.name, "must not be negative");
+        p.settings.push_back([v, m = s.member](ParticleSystem& ps) { ps.*m = v; });
+    }
+    for (const auto& s : kVectors)
+        if (r.Has(s.name))
+            p.settings.push_back([v = r.Vector3(s.name), m = s.member](ParticleSystem& ps) { ps.*m = v; });
+    for (const char* name : kColours) {
+        if (!r.Has(name)) continue;
+        Vec4 c = Colour(r, name);
+        bool start = name == kColours[0];
+        p.settings.push_back([c, start](ParticleSystem& ps) { (start ? ps.startColor : ps.endColor) = c; });
+    }
+    if (r.Has("maxParticles")) {
+        int n = r.Int("maxParticles");
+        if (n < 1) r.Fail("maxParticles", "must be at least 1");
+        p.settings.push_back([n](ParticleSystem& ps) { ps.maxParticles = n; });
+    }
+    return p;
+}
+
+ParticlePresets ParticlePresets::FromJson(const JsonReader& r) {
+    ParticlePresets out;
+    r.Each("presets", [&](const JsonReader& e) {
+        Preset p = ReadPreset(e);
+        for (const Preset& q : out.presets_)
+            if (q.name == p.name) e.Fail("name", "\"" + p.name + "\" is named twice");
+        out.presets_.push_back(std::move(p));
+    });
+    return out;
+}
+
+const ParticlePresets* ParticlePresets::Load() {
+    return Resources::Shared<ParticlePresets>("particles");
+}
+
+void ParticlePresets::Apply(const std::string& name, ParticleSystem& p) {
+    const ParticlePresets* all = Load();
+    if (!all) throw MissingReference("particles.json could not be read");
+    for (const Preset& preset : all->presets_) {
+        if (preset.name != name) continue;
+        for (const auto& set : preset.settings) set(p);
+        return;
+    }
+    throw MissingReference("particles.json holds no preset \"" + name + "\"");
+}
+
+}  // namespace sq
