@@ -218,6 +218,7 @@ void BuildGameplay(Scene& s) {
     gm.ThrowBtn = hud.throwBtn;
     gm.kickBtn = hud.kickBtn;
     gm.punchBtn = hud.punchBtn;
+    gm.NextBtn = hud.nextBtn;
 
     spawner.Player = holder;
     Ref<GameObject>* slots[kEnemyKinds] = {&spawner.Enemy1, &spawner.Enemy2, &spawner.Enemy3, &spawner.Enemy4,

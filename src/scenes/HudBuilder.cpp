@@ -159,8 +159,9 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
 
     p.levelCompleteScreen = ResultPanel(s, root, "LevelCompleteScreen", "LEVEL COMPLETE!", kGold,
                                         "The street is yours. +2000 coins");
-    TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", "NEXT LEVEL", kCentre, {0, -20}, {320, 70},
-               kGreen, gm, "OnNextPressed");
+    p.nextBtn = TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", "NEXT LEVEL", kCentre, {0, -20},
+                           {320, 70}, kGreen, gm, "OnNextPressed")
+                    .gameObject();
     TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", "REPLAY", kCentre, {-160, -105}, {280, 56},
                kBlue, gm, "OnRestartPressed");
     TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", "HOME", kCentre, {160, -105}, {280, 56},

@@ -171,6 +171,29 @@ TEST_F(Touch, TheLookPadSetsAnAngleFromWhereTheTouchBegan) {
     EXPECT_NEAR(Yaw(), 270.f, 1e-2f);
 }
 
+// Each touch takes the tilt it finds as its base; drag after drag the view stops at the keyboard's ±70°
+// (a base read back as 300° would make the next drag jump).
+TEST_F(Touch, TheLookPadTiltStopsAtTheKeyboardsLimit) {
+    const struct {
+        float dy;  // a full drag up (+) or down (-) from the touch point
+        float tilt;
+    } drags[] = {{kBase / 2, -60},  {kBase / 2, -70}, {kBase / 2, -70},
+                 {-kBase / 2, -10}, {-kBase / 2, 50}, {-kBase / 2, 70}};
+    Transform& cam = *walker->transform().Find("Camera");
+    auto tilt = [&] {
+        float x = cam.localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    };
+    for (const auto& d : drags) {
+        Down(0, kPadAt);
+        Drag(0, kPadAt + Vec2(0, d.dy));
+        EXPECT_NEAR(tilt(), d.tilt, 1e-2f) << d.dy;
+        Up(0, kPadAt + Vec2(0, d.dy));
+        w->Step();
+        EXPECT_NEAR(tilt(), d.tilt, 1e-2f) << "released, " << d.dy;
+    }
+}
+
 TEST_F(Touch, WalksAtItsSpeedAndTwiceThatWithShift) {
     for (bool shift : {false, true}) {
         if (shift) w->KeyDown(KeyCode::LeftShift);

@@ -93,6 +93,24 @@ TEST_F(Lines, AnOverlongLineIsStillTypingWhenTheNextStarts) {
     EXPECT_EQ(insText->text(), longLine);  // the older routine wrote last
 }
 
+// The level ran out of time while the lines played: the end of the lines leaves the result screen alone.
+TEST_F(Lines, ALevelThatEndedDuringTheLinesStaysEnded) {
+    LevelOptions o = Tutorial(1);
+    o.totalTime = 3;  // its time's-up screen comes 1 + 3 + 2 s in, during the first line
+    o.playerPower = 500;
+    Open(o);
+    *ins->mainString = {"Walk.", "Punch."};
+    const double linesOver = instructions::kFirstWait + 2 * instructions::kLineSeconds;
+    StepSeconds(linesOver - 1);
+    ASSERT_TRUE(timesUpScreen->activeSelf());
+    StepSeconds(1 + TestWorld::kFrame);
+    EXPECT_FALSE(insPanel->activeSelf());
+    EXPECT_FALSE(gamescreen->activeSelf());
+    EXPECT_FALSE(insTouch->activeSelf());
+    for (HealthController* e : enemies) EXPECT_FALSE(SwitchedOn(*e));
+    EXPECT_TRUE(timesUpScreen->activeSelf());
+}
+
 using Enemies = LevelFixture;
 
 TEST_F(Enemies, OnlyThoseStandingAtTheStartAndStillUpAreSwitchedOn) {

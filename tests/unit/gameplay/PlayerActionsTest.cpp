@@ -5,6 +5,8 @@
 #include "gameplay/SpecialAttackLoading.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "unit/gameplay/LevelFixture.h"
 
 namespace sq::test {
@@ -41,6 +43,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sides,
                                            SideCase{"Kick", false, "kickL", "kickR"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using PunchKey = LevelFixture;
+
+// The engine's punch binding (J, a controller's X) is one more way to press the punch button: it punches only
+// while the button shows and answers.
+TEST_F(PunchKey, FollowsThePunchButton) {
+    const struct {
+        const char* name;
+        std::function<void()> set;
+        bool punches;
+    } cases[] = {
+        {"shown", [] {}, true},
+        {"hidden while a car is held", [this] { punchBtn->SetActive(false); }, false},
+        {"the HUD hidden (tutorial, pause, result)", [this] { hud->SetActive(false); }, false},
+        {"not interactable", [this] { punchBtn->AddComponent<Button>().interactable = false; }, false},
+    };
+    for (const auto& c : cases) {
+        Open();
+        Step(10);
+        c.set();
+        world().KeyDown(KeyCode::J);
+        Step();
+        world().KeyUp(KeyCode::J);
+        Step();
+        EXPECT_EQ(playerAnim->GetBool("punch"), c.punches) << c.name;
+    }
+}
+
 using SpecialAttack = LevelFixture;
 
 TEST_F(SpecialAttack, EffectsComeWhereTheMonsterStandsOnePointOneSecondsLater) {
@@ -64,6 +93,7 @@ TEST_F(SpecialAttack, EffectsComeWhereTheMonsterStandsOnePointOneSecondsLater) {
 
 TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame) {
     Image* cover = nullptr;
+    Button* press = nullptr;
     LevelOptions o;
     o.extra = [&](Scene& s) {
         GameObject& button = s.CreateGameObject("SpecialBtn");
@@ -71,11 +101,13 @@ TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame)
         cover = &c.AddComponent<Image>();
         c.SetActive(false);
         button.AddComponent<SpecialAttackLoading>().loadingCover = cover;
+        press = &button.AddComponent<Button>();
+        press->AddListener(*gm, "OnSpecialAttackPressed");
     };
     Open(o);
     Step(100);
     EXPECT_FALSE(cover->gameObject().activeSelf());
-    gm->OnSpecialAttackPressed();
+    ASSERT_TRUE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
     Step();
     EXPECT_TRUE(cover->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
@@ -85,16 +117,23 @@ TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame)
     Step(499);
     EXPECT_NEAR(cover->fillAmount(), 0.5f, 1e-3f);
 
-    gm->OnSpecialAttackPressed();  // while it drains: back to full
+    // While it drains the cover takes the presses (the key follows the button): the drain goes on.
+    EXPECT_FALSE(press->interactable);
+    EXPECT_FALSE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
     Step();
-    EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
-    int frames = 0;
+    EXPECT_NEAR(cover->fillAmount(), 0.499f, 1e-3f);
+    int frames = 501;
     while (cover->gameObject().activeSelf() && frames < 2000) {
         Step();
         ++frames;
     }
     EXPECT_NEAR(frames, 1000, 2);
     EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
+    // Drained: ready again.
+    EXPECT_TRUE(press->interactable);
+    ASSERT_TRUE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
+    Step();
+    EXPECT_TRUE(cover->gameObject().activeSelf());
 }
 
 // ---- lifting and throwing ----
