@@ -22,6 +22,7 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilder.h"
+#include "scenes/CityLayout.h"
 #include "scenes/EnemyBuilder.h"
 #include "scenes/FrontView.h"
 #include "scenes/GameOptions.h"
@@ -130,6 +131,9 @@ PlayerControls::Mode ControlsSetting() {
 }  // namespace
 
 void BuildGameplay(Scene& s) {
+    // The level record is judged against the district it is played in.
+    const float e = CityLayout::kHalfExtent;
+    LevelDetails::ground = LevelDetails::Ground{-e, -e, e, e};
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
