@@ -121,6 +121,11 @@ GameObject& FinishMarker(Scene& s) {
     return o;
 }
 
+void SetLayer(Transform& t, int layer) {
+    t.gameObject().layer = layer;
+    for (Transform* child : t.children()) SetLayer(*child, layer);
+}
+
 PlayerControls::Mode ControlsSetting() {
     std::string v = Settings::Get("Controls");
     if (v == "touch") return PlayerControls::Mode::Touch;
@@ -152,6 +157,7 @@ void BuildGameplay(Scene& s) {
     for (int i = 0; i < kMonsterCount; ++i) BuildMonster(s, i, holder.transform(), monsterAssets);
     GameObject& chosen =
         holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
+    SetLayer(holder.transform(), FollowCamera::kPlayerLayer);
 
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];
