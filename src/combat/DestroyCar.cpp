@@ -6,7 +6,15 @@
 namespace sq {
 
 void DestroyCar::OnCollisionEnter(Collision& collision) {
-    if (!collision.gameObject().CompareTag("Player")) return;
+    BumpedBy(collision.gameObject());
+}
+
+void DestroyCar::OnTriggerEnter(Collider& other) {
+    BumpedBy(other.gameObject());
+}
+
+void DestroyCar::BumpedBy(const GameObject& other) {
+    if (!other.CompareTag("Player")) return;
     // Loose first: the broken one stays when the whole car is hidden.
     Transform& broken = *ChildBus;
     broken.SetParent(nullptr, true);

@@ -29,6 +29,7 @@
 #include "scenes/HideAfter.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/StreetLife.h"
 
 namespace sq {
 
@@ -158,6 +159,7 @@ void BuildGameplay(Scene& s) {
     GameObject& chosen =
         holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
     SetLayer(holder.transform(), FollowCamera::kPlayerLayer);
+    BuildStreetLife(s, chosen);
 
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];

@@ -1,19 +1,27 @@
 // The real gameplay scene in this process, played hard: the view at every tilt, the stick across a pause, the
-// keyboard after the monster's fall.
+// keyboard after the monster's fall, and the street's life: the queue at the crossing, the bus, the fire.
 #include <gtest/gtest.h>
 
+#include "combat/CarTrigger.h"
 #include "combat/FollowCamera.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerControls.h"
+#include "combat/WheelRotation.h"
+#include "gameplay/GameManager.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/Constants.h"
+#include "scenes/CarBuilder.h"
 #include "scenes/CityLayout.h"
+#include "scenes/CityProps.h"
+#include "scenes/FireWhenNear.h"
 #include "scenes/SceneList.h"
+#include "scenes/TrafficLight.h"
 
 namespace sq {
 namespace {
@@ -50,6 +58,12 @@ protected:
         engine.Frame(kFrame);
     }
     Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+    // The object of that name wherever it hangs, shown or hidden.
+    GameObject* Named(const std::string& name) {
+        for (const auto& o : scene().objects())
+            if (o->name == name) return o.get();
+        return nullptr;
+    }
 
     Engine engine;
     GameObject* player = nullptr;
@@ -122,6 +136,106 @@ TEST_F(RealLevel, TheKeyboardStopsWithTheMonstersFall) {
     const Vec3 at = player->transform().position();
     Seconds(2);
     EXPECT_LT(glm::length(Flat(player->transform().position() - at)), 0.05f);
+}
+
+// The queue on the north street: the first car waits at the red light, the ones behind wait for the car ahead
+// (never running into it), and all of them drive on once the way is clear.
+TEST_F(RealLevel, TheQueueStopsAtTheLightAndForEachOther) {
+    std::vector<GameObject*> cars;
+    for (const auto& o : scene().objects())
+        if (o->name == "StreetCar") cars.push_back(o.get());
+    // Whether two cars' bodies overlap, as rectangles on the street.
+    auto overlap = [&](size_t i, size_t j) {
+        const Transform *a = &cars[i]->transform(), *b = &cars[j]->transform();
+        const Vec2 half(CarBuilder::kSize.x / 2, CarBuilder::kSize.z / 2);
+        const Vec2 d(b->position().x - a->position().x, b->position().z - a->position().z);
+        const Vec2 axes[] = {{a->right().x, a->right().z},
+                             {a->forward().x, a->forward().z},
+                             {b->right().x, b->right().z},
+                             {b->forward().x, b->forward().z}};
+        auto reach = [&](const Transform* t, Vec2 axis) {
+            return half.x * std::abs(glm::dot(Vec2(t->right().x, t->right().z), axis)) +
+                   half.y * std::abs(glm::dot(Vec2(t->forward().x, t->forward().z), axis));
+        };
+        for (Vec2 axis : axes)
+            if (std::abs(glm::dot(d, axis)) > reach(a, axis) + reach(b, axis)) return false;
+        return true;
+    };
+    ASSERT_EQ(cars.size(), CityProps::Get().queue.size());
+    auto* light = scene().FindObjectOfType<TrafficLight>();
+    ASSERT_NE(light, nullptr);
+    const double cycle = light->redSeconds + light->greenSeconds;
+    std::vector<bool> stopped(cars.size(), false), movedOn(cars.size(), false);
+    std::vector<Vec3> stoppedAt(cars.size());
+    bool waitedBehindAnother = false;
+    bool ranInto = false;
+    for (int frame = 0; frame < static_cast<int>(3 * cycle * 60); ++frame) {
+        engine.Frame(kFrame);
+        for (size_t i = 0; i < cars.size(); ++i) {
+            auto& agent = *cars[i]->GetComponent<NavMeshAgent>();
+            bool standing = !cars[i]->GetComponentInChildren<WheelRotation>()->enabled();
+            EXPECT_EQ(agent.isStopped(), standing) << "car " << i << " drives only while its wheels turn";
+            if (standing && !stopped[i]) stoppedAt[i] = cars[i]->transform().position();
+            stopped[i] = stopped[i] || standing;
+            if (stopped[i] && !standing && glm::distance(cars[i]->transform().position(), stoppedAt[i]) > 3)
+                movedOn[i] = true;
+            for (size_t j = 0; j < cars.size(); ++j) {
+                if (j == i) continue;
+                if (overlap(i, j)) ranInto = true;
+                bool otherStanding = !cars[j]->GetComponentInChildren<WheelRotation>()->enabled();
+                // Standing behind a standing car, well away from the stop line.
+                if (standing && otherStanding &&
+                    glm::distance(cars[i]->transform().position(), CityProps::Get().stopLine) > 9)
+                    waitedBehindAnother = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < cars.size(); ++i) {
+        EXPECT_TRUE(stopped[i]) << "car " << i;
+        EXPECT_TRUE(movedOn[i]) << "car " << i;
+    }
+    EXPECT_TRUE(waitedBehindAnother);
+    EXPECT_FALSE(ranInto) << "two cars of the queue ran into each other";
+}
+
+// The monster walks into the parked bus: the broken bus takes its place.
+TEST_F(RealLevel, TheMonsterBreaksTheParkedBus) {
+    GameObject* bus = scene().Find("StreetLife/ParkedBus");
+    ASSERT_NE(bus, nullptr);
+    const PropPlace& at = CityProps::Get().bus;
+    player->transform().SetPosition({at.x, 0.3f, at.z - 8});
+    controls->xyBase = {0, at.yaw};  // facing the bus's tail
+    engine.Frame(kFrame);
+    Input::Queue({InputEvent::Kind::KeyDown, KeyCode::W});
+    for (int frame = 0; frame < 4 * 60 && bus->activeSelf(); ++frame) engine.Frame(kFrame);
+    Input::Queue({InputEvent::Kind::KeyUp, KeyCode::W});
+    EXPECT_FALSE(bus->activeSelf());
+    GameObject* broken = Named("BrokenBus");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->activeInHierarchy());
+    EXPECT_LT(glm::length(Flat(broken->transform().position() - Vec3(at.x, 0, at.z))), 0.01f);
+}
+
+// Near the queue, the cars fire at the monster, but only once its special attack has been seen.
+TEST_F(RealLevel, TheQueueFiresAtTheMonsterOnceTheAttackIsOn) {
+    GameObject* fire = Named("FireAtPlayer");
+    ASSERT_NE(fire, nullptr);
+    auto* watch = scene().FindObjectOfType<FireWhenNear>();
+    ASSERT_NE(watch, nullptr);
+    const Vec3 beside = watch->transform().position() + Vec3(4, 0, 0);
+    auto stayBeside = [&](double seconds) {
+        bool shown = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !shown; ++frame) {
+            player->transform().SetPosition({beside.x, player->transform().position().y, beside.z});
+            engine.Frame(kFrame);
+            shown = fire->activeSelf();
+        }
+        return shown;
+    };
+    EXPECT_FALSE(stayBeside(2 * watch->every + kFrame));
+    scene().FindObjectOfType<GameManager>()->Attack = true;
+    ASSERT_TRUE(stayBeside(watch->every + kFrame));
+    EXPECT_LT(glm::length(Flat(fire->transform().position() - player->transform().position())), 0.5f);
 }
 
 }  // namespace
