@@ -10,6 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
@@ -196,6 +197,41 @@ TEST_F(RealLevel, TheQueueStopsAtTheLightAndForEachOther) {
     }
     EXPECT_TRUE(waitedBehindAnother);
     EXPECT_FALSE(ranInto) << "two cars of the queue ran into each other";
+}
+
+// Lift a parked car and throw it: it leaves the monster's hands, and an enemy in its way is hurt by it.
+TEST_F(RealLevel, AThrownCarLeavesTheMonsterAndHurtsAnEnemyItHits) {
+    GameObject* car = nullptr;
+    for (const auto& o : scene().objects())
+        if (o->CompareTag("LiftCar") && o->activeInHierarchy()) car = o.get();
+    ASSERT_NE(car, nullptr);
+    const Vec3 at = car->transform().position();
+    // The monster 3 m short of the car, facing it, so the car lies in its reach.
+    player->transform().SetPosition({at.x, 0.3f, at.z - 3});
+    controls->xyBase = {0, 0};
+    GameObject* lift = Named("LiftBtn");
+    GameObject* throwBtn = Named("ThrowBtn");
+    ASSERT_TRUE(lift && throwBtn);
+    for (int frame = 0; frame < 60 && !lift->activeInHierarchy(); ++frame) engine.Frame(kFrame);
+    Click("HUD/LiftBtn");
+    for (int frame = 0; frame < 2 * 60 && !throwBtn->activeInHierarchy(); ++frame) engine.Frame(kFrame);
+    ASSERT_TRUE(throwBtn->activeInHierarchy());
+    EXPECT_TRUE(car->transform().IsChildOf(player->transform()));
+    Click("HUD/ThrowBtn");
+    Seconds(0.3);  // the release
+    EXPECT_EQ(car->transform().parent(), nullptr);
+    EXPECT_FALSE(car->transform().IsChildOf(player->transform()));
+    // An enemy right where the car comes down.
+    HealthController* enemy = nullptr;
+    for (HealthController* h : scene().FindObjectsOfType<HealthController>())
+        if (!h->isPlayer) enemy = h;
+    ASSERT_NE(enemy, nullptr);
+    const float before = enemy->power;
+    enemy->isHit = true;
+    enemy->GetComponent<NavMeshAgent>()->Warp(car->transform().position());
+    enemy->transform().SetPosition(car->transform().position());
+    Seconds(0.2);
+    EXPECT_LT(enemy->power, before);
 }
 
 // The monster walks into the parked bus: the broken bus takes its place.
