@@ -119,6 +119,29 @@ void Blast(ParticleSystem& p) {
     p.maxParticles = 120;
 }
 
+struct Drive {
+    float speed, acceleration, angularSpeed, radius;
+};
+
+// A car that its agent carries round the loop of `route`'s children on the road area: solid, so the weapons'
+// trigger volumes meet it; carried, so kinematic.
+GameObject& Driven(Scene& scene, Transform& parent, const char* name, const TrafficStart& start,
+                   Transform& route, const Drive& drive) {
+    GameObject& car = Root(scene, parent, name, start.place);
+    Box(car, CarBuilder::kSize);
+    car.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& agent = car.AddComponent<NavMeshAgent>();
+    agent.areaMask = kNavRoadMask;
+    agent.speed = drive.speed;
+    agent.acceleration = drive.acceleration;
+    agent.angularSpeed = drive.angularSpeed;
+    agent.radius = drive.radius;
+    agent.height = CarBuilder::kSize.y;
+    agent.baseOffset = CarBuilder::kPivotHeight;
+    car.AddComponent<NavMeshMovementTraffic>().MovingPoints = route;
+    return car;
+}
+
 }  // namespace
 
 GameObject& CarBuilder::Parked(Scene& scene, Transform& parent, const PropPlace& place, int paint,
@@ -169,43 +192,20 @@ GameObject& CarBuilder::WreckTemplate(Scene& scene) {
 
 GameObject& CarBuilder::Traffic(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
                                 Transform& route, GameObject& wreck) {
-    GameObject& car = Root(scene, parent, "TrafficCar", start.place);
+    GameObject& car =
+        Driven(scene, parent, "TrafficCar", start, route, {kTrafficSpeed, 6.f, 200.f, kTrafficRadius});
     car.tag = "Car";
-    // Solid, so the weapons' trigger volumes meet it; carried by its agent, so kinematic.
-    Box(car, kSize);
-    car.AddComponent<Rigidbody>().SetIsKinematic(true);
-    auto& agent = car.AddComponent<NavMeshAgent>();
-    agent.areaMask = kNavRoadMask;
-    agent.speed = kTrafficSpeed;
-    agent.acceleration = 6.f;
-    agent.angularSpeed = 200.f;
-    agent.radius = kTrafficRadius;
-    agent.height = kSize.y;
-    agent.baseOffset = kPivotHeight;
-    auto& traffic = car.AddComponent<NavMeshMovementTraffic>();
-    traffic.MovingPoints = route;
-    traffic.DestructionPrefab = wreck;
+    car.GetComponent<NavMeshMovementTraffic>()->DestructionPrefab = wreck;
     Model(car, paint, true);
     return car;
 }
 
 GameObject& CarBuilder::Queued(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
                                Transform& route) {
-    GameObject& car = Root(scene, parent, "StreetCar", start.place);
+    GameObject& car =
+        Driven(scene, parent, "StreetCar", start, route, {kQueueSpeed, 8.f, 220.f, kQueueRadius});
     car.tag = "Car1";
-    Box(car, kSize);
-    car.AddComponent<Rigidbody>().SetIsKinematic(true);
-    auto& agent = car.AddComponent<NavMeshAgent>();
-    agent.areaMask = kNavRoadMask;
-    agent.speed = kQueueSpeed;
-    agent.acceleration = 8.f;
-    agent.angularSpeed = 220.f;
-    agent.radius = kQueueRadius;
-    agent.height = kSize.y;
-    agent.baseOffset = kPivotHeight;
-    auto& traffic = car.AddComponent<NavMeshMovementTraffic>();
-    traffic.MovingPoints = route;
-    traffic.targetSwitchDistance = kQueueSwitchDistance;
+    car.GetComponent<NavMeshMovementTraffic>()->targetSwitchDistance = kQueueSwitchDistance;
     car.AddComponent<DriveWithWheels>();
     // The sensor is a child of its own, untagged, with the model below it: a sensor on the car's root would
     // also hear the sensor of the car behind touching the body, and the leader would wait for its follower.
