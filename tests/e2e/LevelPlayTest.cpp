@@ -2,6 +2,10 @@
 // keyboard after the monster's fall, and the street's life: the queue at the crossing, the bus, the fire.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "combat/CarTrigger.h"
 #include "combat/FollowCamera.h"
 #include "combat/HealthController.h"
@@ -23,6 +27,8 @@
 #include "scenes/FireWhenNear.h"
 #include "scenes/SceneList.h"
 #include "scenes/TrafficLight.h"
+#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {
@@ -272,6 +278,39 @@ TEST_F(RealLevel, TheQueueFiresAtTheMonsterOnceTheAttackIsOn) {
     scene().FindObjectOfType<GameManager>()->Attack = true;
     ASSERT_TRUE(stayBeside(watch->every + kFrame));
     EXPECT_LT(glm::length(Flat(fire->transform().position() - player->transform().position())), 0.5f);
+}
+
+// The game judges a record against the district it is played in: an enemy 300 m out is refused with the
+// field named, while a level of two hours plays.
+TEST(LevelRecordsInTheGame, PlacesOffTheDistrictAreRefusedAndLongTimersPlay) {
+    const struct {
+        const char* name;
+        nlohmann::json enemyAt;
+        float timer;
+        int exitCode;
+    } cases[] = {{"an enemy 300 m out", {300, 0, 5}, 60, 1}, {"two hours", {10, 0, 5}, 7200, 0}};
+    for (const auto& c : cases) {
+        test::TempDir data;
+        std::filesystem::copy(std::string(SQ_ASSETS_DIR) + "/settings.json", data / "settings.json");
+        nlohmann::json record = {{"player", {{"position", {0, 0, 20}}}},
+                                 {"Enemy1", {{{"position", c.enemyAt}, {"health", 40}}}},
+                                 {"Enemy2", nlohmann::json::array()},
+                                 {"Enemy3", nlohmann::json::array()},
+                                 {"Enemy4", nlohmann::json::array()},
+                                 {"Enemy5", nlohmann::json::array()},
+                                 {"timer", c.timer},
+                                 {"reward", 300}};
+        test::WriteFile(data / "LevelDetails/Level2.json", record.dump());
+        test::GameRun r =
+            test::RunGame({"--headless", "--scene", "Gameplay", "--level", "2", "--frames", "30", "--data",
+                           data.path.string(), "--prefs", data.File("prefs.json")});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
+        if (c.exitCode != 0) {
+            EXPECT_NE(r.err.find("Level2.json"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Enemy1"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("position"), std::string::npos) << r.err;
+        }
+    }
 }
 
 }  // namespace
