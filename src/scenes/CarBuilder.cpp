@@ -30,11 +30,6 @@ constexpr float kParkedMass = 900.f;
 constexpr Vec3 kKillZone{2.8f, 2.2f, 5.4f};
 // The queue's sensor: the lane just ahead of the nose, about a car's length.
 constexpr Vec3 kSensor{1.9f, 1.2f, 3.5f};
-constexpr float kQueueSpeed = 5.f;
-// Narrower than the ring's cars: the queue's two lanes run close, and the crowd must not push them apart.
-constexpr float kQueueRadius = 0.9f;
-// Its loop turns tightly at each end, so it keeps to its points more closely than the ring's cars.
-constexpr float kQueueSwitchDistance = 2.f;
 constexpr Vec3 kBusSize{2.4f, 3.0f, 10.f};
 
 GameObject& Root(Scene& scene, Transform& parent, const std::string& name, const PropPlace& place) {
@@ -119,14 +114,10 @@ void Blast(ParticleSystem& p) {
     p.maxParticles = 120;
 }
 
-struct Drive {
-    float speed, acceleration, angularSpeed, radius;
-};
-
 // A car that its agent carries round the loop of `route`'s children on the road area: solid, so the weapons'
 // trigger volumes meet it; carried, so kinematic.
 GameObject& Driven(Scene& scene, Transform& parent, const char* name, const TrafficStart& start,
-                   Transform& route, const Drive& drive) {
+                   Transform& route, const CarBuilder::Drive& drive) {
     GameObject& car = Root(scene, parent, name, start.place);
     Box(car, CarBuilder::kSize);
     car.AddComponent<Rigidbody>().SetIsKinematic(true);
@@ -138,7 +129,9 @@ GameObject& Driven(Scene& scene, Transform& parent, const char* name, const Traf
     agent.radius = drive.radius;
     agent.height = CarBuilder::kSize.y;
     agent.baseOffset = CarBuilder::kPivotHeight;
-    car.AddComponent<NavMeshMovementTraffic>().MovingPoints = route;
+    auto& traffic = car.AddComponent<NavMeshMovementTraffic>();
+    traffic.MovingPoints = route;
+    traffic.targetSwitchDistance = drive.switchDistance;
     return car;
 }
 
@@ -201,11 +194,9 @@ GameObject& CarBuilder::Traffic(Scene& scene, Transform& parent, const TrafficSt
 }
 
 GameObject& CarBuilder::Queued(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
-                               Transform& route) {
-    GameObject& car =
-        Driven(scene, parent, "StreetCar", start, route, {kQueueSpeed, 8.f, 220.f, kQueueRadius});
+                               Transform& route, const Drive& drive) {
+    GameObject& car = Driven(scene, parent, "StreetCar", start, route, drive);
     car.tag = "Car1";
-    car.GetComponent<NavMeshMovementTraffic>()->targetSwitchDistance = kQueueSwitchDistance;
     car.AddComponent<DriveWithWheels>();
     // The sensor is a child of its own, untagged, with the model below it: a sensor on the car's root would
     // also hear the sensor of the car behind touching the body, and the leader would wait for its follower.

@@ -13,6 +13,13 @@ class AudioSource;
 
 class CarBuilder {
 public:
+    // How an agent drives a car: m/s, m/s², degrees a second, the crowd's radius; the distance at which the
+    // car heads for its next waypoint.
+    struct Drive {
+        float speed, acceleration, angularSpeed, radius;
+        float switchDistance = 5.f;
+    };
+
     static constexpr Vec3 kSize{2.0f, 1.4f, 4.4f};
     static constexpr float kPivotHeight = kSize.y / 2;
     static constexpr float kTrafficSpeed = 8.f;
@@ -32,7 +39,7 @@ public:
     // `route`'s children while its wheels turn, and a sensor ahead of its nose stops its wheels behind a
     // "Car1" (the car ahead, a red light).
     static GameObject& Queued(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
-                              Transform& route);
+                              Transform& route, const Drive& drive);
     // A parked bus that breaks when the monster bumps into it: its broken model waits hidden beneath it.
     static GameObject& Bus(Scene& scene, Transform& parent, const PropPlace& place);
     // The waypoints of one traffic car: the loop, turned so that its first child is the car's next one.

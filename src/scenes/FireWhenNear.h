@@ -8,8 +8,8 @@ namespace sq {
 class FireWhenNear : public Behaviour {
 public:
     Ref<GameObject> target;
-    float range = 14.f;
-    float every = 2.5f;
+    float range = 0;
+    float every = 1.f;
 
     void Start() override;
 

@@ -9,8 +9,8 @@ namespace sq {
 class TrafficLight : public Behaviour {
 public:
     Vec3 stopAt{0, 0, 0};
-    float redSeconds = 6.f;
-    float greenSeconds = 8.f;
+    float redSeconds = 1.f;
+    float greenSeconds = 1.f;
 
     void Start() override;
 
