@@ -24,10 +24,8 @@ void FollowCamera::LateUpdate() {
     if (length > 1e-3f) {
         RaycastHit hit;
         // Solid things only: triggers (reach volumes, weapons, kill zones) never block the view.
-        if (Physics::SphereCast(from, 0.25f, ray / length, hit, length, Physics::kAllLayers, false) &&
-            !hit.gameObject().transform().IsChildOf(p.root())) {
+        if (Physics::SphereCast(from, 0.25f, ray / length, hit, length, ~(1 << kPlayerLayer), false))
             wanted = from + ray / length * std::max(0.5f, hit.distance - wallMargin);
-        }
     }
     Vec3 here = transform().position();
     // Frame-rate independent easing; the first frame (or a jump across the map) snaps.

@@ -15,6 +15,10 @@ public:
     float sharpness = 10.f;       // how quickly it catches up (per second)
     float wallMargin = 0.4f;
 
+    // The layer of the player's own parts, which the view looks past: its sweep toward the wanted spot must
+    // meet the walls and the ground behind the monster, not the monster.
+    static constexpr int kPlayerLayer = 8;
+
     void LateUpdate() override;
 
 private:

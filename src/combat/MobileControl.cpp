@@ -1,5 +1,9 @@
 #include "combat/MobileControl.h"
 
+#include <algorithm>
+
+#include "combat/CharacterControl.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -37,8 +41,10 @@ void MobileControl::Awake() {
 }
 
 void MobileControl::TakeBase() {
-    // Euler angles come back in 0..360; a camera tilted 10° up reads 350, and 350 - 60 is as good as -70.
-    xyBase = {camLook->localEulerAngles().x, player->transform().localEulerAngles().y};
+    // Euler angles come back in 0..360: a camera tilted 10° up reads 350, which is -10 to the limit below.
+    float tilt = camLook->localEulerAngles().x;
+    if (tilt > 180.f) tilt -= 360.f;
+    xyBase = {tilt, player->transform().localEulerAngles().y};
 }
 
 void MobileControl::OnPointerDown(const PointerEventData& e) {
@@ -103,7 +109,10 @@ void MobileControl::OnPointerUp(const PointerEventData& e) {
 }
 
 void MobileControl::Update() {
-    camLook->SetLocalRotation(math::Euler(xyBase.x - kTiltRange * inputVectorLook.z, 0, 0));
+    // Drag after drag never tips the view over: the same limit as the keyboard's.
+    const float limit = CharacterControl::kTiltLimit;
+    camLook->SetLocalRotation(
+        math::Euler(std::clamp(xyBase.x - kTiltRange * inputVectorLook.z, -limit, limit), 0, 0));
     Transform& p = player->transform();
     p.SetRotation(math::Euler(0, xyBase.y + kTurnRange * inputVectorLook.x, 0));
     Vec3 move = p.forward() * inputVectorAnalogic.z + p.right() * inputVectorAnalogic.x;

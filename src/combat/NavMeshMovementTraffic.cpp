@@ -17,7 +17,10 @@ void NavMeshMovementTraffic::Start() {
         for (Transform* t : MovingPoints->children()) targertArray.emplace_back(t);
     }
     // The reference point rides along with the car; the agent is always handed last frame's placement of it.
+    // It starts where the car stands, so a car without waypoints stays parked rather than heading for the
+    // world's origin.
     GameObject& ref = scene().CreateGameObject("ReferenceMovingPoint");
+    ref.transform().SetPosition(transform().position());
     ref.transform().SetParent(&transform(), true);
     agentDestination = transform().Find("ReferenceMovingPoint");
     agent = GetComponent<NavMeshAgent>();

@@ -52,11 +52,15 @@ void PlayerControls::OnPointerDown(const PointerEventData& e) {
 }
 
 void PlayerControls::OnEnable() {
-    if (keyboardActive_) Input::SetCursorLocked(true);
+    if (!keyboardActive_) return;
+    if (keyboard) keyboard->SetEnabled(true);
+    Input::SetCursorLocked(true);
 }
 
 void PlayerControls::OnDisable() {
-    // Hidden with the HUD (pause, a result screen): the pointer is free to press the panels' buttons.
+    // Hidden with the HUD (pause, a result screen, the monster's fall): the keyboard lets go of the monster
+    // too, and the pointer is free to press the panels' buttons.
+    if (keyboard) keyboard->SetEnabled(false);
     Input::SetCursorLocked(false);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/Constants.h"
@@ -111,8 +112,16 @@ void GameManager::ChooseSky() {
     if (entry < SkySeries.size()) scene().Service<RenderSettings>().SetSky(SkySeries[entry]);
 }
 
+bool GameManager::PunchOffered() const {
+    if (!punchBtn || !punchBtn->activeInHierarchy()) return false;
+    auto* button = punchBtn->GetComponent<Button>();
+    return !button || button->interactable;
+}
+
 void GameManager::Update() {
-    if (Input::GetButtonDown("Punch")) anim->SetTrigger("punch");
+    // The engine's punch binding is one more way to press the punch button, so it works exactly when that
+    // does.
+    if (Input::GetButtonDown("Punch") && PunchOffered()) anim->SetTrigger("punch");
     No_of_enemies->SetText(FormatInt(Constants::enemiesKilled) + "/" + FormatInt(Constants::totalEnemies));
 }
 
@@ -165,10 +174,15 @@ void GameManager::TimesUp() {
 
 // ---- health ----
 
+bool GameManager::HealthIsLow(float health) {
+    return health < Endings().heartbeatBelow && health > 0;
+}
+
 void GameManager::UpdateHealthBar(float currentHealth) {
     PlayerHealthBar->SetFillAmount(totalHealth_player > 0 ? currentHealth / totalHealth_player : 0.f);
     hitSound->Play();
-    if (currentHealth < Endings().heartbeatBelow && currentHealth > 0)
+    // An ended or paused level keeps quiet, whatever still hits the monster.
+    if (HealthIsLow(currentHealth) && !isLevelEnd && !isPaused)
         heartBeatSound->Play();
     else
         heartBeatSound->Stop();
@@ -213,6 +227,7 @@ Routine GameManager::Dance() {
     WinCanvas->SetActive(true);
     WinCam->SetActive(true);
     gameplaySound->Stop();
+    heartBeatSound->Stop();
     completeSound->Play();
     co_await Wait(Endings().danceSeconds);
     LevelComplete();
@@ -236,12 +251,15 @@ Routine GameManager::StopAfterCover(Ref<AudioSource> jingle) {
 }
 
 void GameManager::LoadingFalse() {
+    // After the last level there is nothing to go on to.
+    if (NextBtn) NextBtn->SetActive(LevelSelControler::Level_No != kLastLevel);
     levelCompleteScreen->SetActive(true);
     LoadingPanel->SetActive(false);
 }
 
 void GameManager::LevelFailed() {
     gameplaySound->Stop();
+    heartBeatSound->Stop();
     failedSound->Play();
     DisplayGameplayUI(false);
     LoadingPanel->SetActive(true);
@@ -257,8 +275,10 @@ void GameManager::LoadingFalse2() {
 // ---- pause ----
 
 void GameManager::Paused() {
+    pauseAnswered_ = false;  // a pause screen anew
     gameplaySound->Stop();
     clockTickingSound->Stop();
+    heartBeatSound->Stop();
     pauseScreen->SetActive(true);
     DisplayGameplayUI(false);
     Time::SetTimeScale(0);
@@ -266,7 +286,11 @@ void GameManager::Paused() {
 }
 
 void GameManager::OnResumePressed() {
+    if (!Answer(pauseAnswered_)) return;
     if (Prefs::GetInt(keys::music) == 0) gameplaySound->Play();
+    if (auto* health = Player ? Player->GetComponent<HealthController>() : nullptr;
+        health && HealthIsLow(health->power) && !isLevelEnd)
+        heartBeatSound->Play();
     Time::SetTimeScale(1);
     pauseScreen->SetActive(false);
     DisplayGameplayUI(true);
@@ -274,29 +298,42 @@ void GameManager::OnResumePressed() {
 }
 
 void GameManager::OnPauseHome() {
+    if (!Answer(pauseAnswered_)) return;
     Time::SetTimeScale(1);
     SceneManager::LoadScene("MenuScene");
 }
 
 void GameManager::OnPauseRestart() {
+    if (!Answer(pauseAnswered_)) return;
     Time::SetTimeScale(1);
     SceneManager::LoadScene("Gameplay");
 }
 
 // ---- result screens ----
 
+bool GameManager::Answer(bool& answered) {
+    if (answered) return false;
+    answered = true;
+    return true;
+}
+
 void GameManager::OnRestartPressed() {
+    if (!Answer(resultAnswered_)) return;
     LoadingPanel->SetActive(true);
     Invoke("onRestart", Endings().loadingCoverSeconds);
 }
 
 void GameManager::OnMenuPressed() {
+    if (!Answer(resultAnswered_)) return;
     LoadingPanel->SetActive(true);
     Invoke("HomeCalling", Endings().loadingCoverSeconds);
     Time::SetTimeScale(1);
 }
 
 void GameManager::OnNextPressed() {
+    // The last level has no next: a press that comes anyway leaves the screen as it was.
+    if (LevelSelControler::Level_No == kLastLevel) return;
+    if (!Answer(resultAnswered_)) return;
     LoadingPanel->SetActive(true);
     Invoke("NextCalling", Endings().loadingCoverSeconds);
 }

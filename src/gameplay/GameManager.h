@@ -59,6 +59,7 @@ public:
     std::vector<SkyMaterial> SkySeries;
     bool specialAttackPressed = false;
     Ref<GameObject> LiftBtn, ThrowBtn, kickBtn, punchBtn;
+    Ref<GameObject> NextBtn;  // on the victory screen; hidden after the last level
     bool carIsLifted = false;
     bool isPaused = false;
     bool isLevelEnd = false;
@@ -126,9 +127,14 @@ private:
     Routine carThrowWait(Ref<GameObject> car);
     void UpdateTimerBar();
     void ChooseSky();
+    bool PunchOffered() const;
+    static bool HealthIsLow(float health);
+    // The first press on a result or pause screen is its answer: true for it, false for any later one.
+    static bool Answer(bool& answered);
 
     Ref<GameObject> carriedCar_;  // taken from the reach volume at the lift press
     Outcome outcome_ = Outcome::None;
+    bool pauseAnswered_ = false, resultAnswered_ = false;
     double levelStartTime_ = 0;
 };
 

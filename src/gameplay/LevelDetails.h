@@ -43,6 +43,15 @@ struct MeshSize {
 
 // One level: "LevelDetails/Level" + the level number.
 struct LevelDetails {
+    // Where a record may put the monster, the enemies and the finish, in x and z.
+    struct Ground {
+        float minX, minZ, maxX, maxZ;
+        bool Contains(Vec3 p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
+    };
+    // The district's ground, handed over by the city before a level loads; until then a place only has to
+    // be a number.
+    static inline std::optional<Ground> ground;
+
     Pose player;
     std::vector<Enemy1Data> Enemy1;
     std::vector<Enemy2Data> Enemy2;

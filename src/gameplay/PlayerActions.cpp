@@ -39,6 +39,8 @@ void GameManager::OnKickPressed() {
 }
 
 void GameManager::OnSpecialAttackPressed() {
+    if (specialAttackPressed)
+        return;  // a second press before the meter has shown its cover is the same press
     anim->SetTrigger("SpecialAttack");
     specialAttackPressed = true;
     StartRoutine(StartCarck());

@@ -3,6 +3,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace sq {
@@ -23,6 +24,8 @@ void SpecialAttackLoading::Update() {
         cover.gameObject().SetActive(true);
         hud->specialAttackPressed = false;
     }
+    // The cover takes the presses while it shows: the special is ready again once it has drained.
+    if (auto* button = GetComponent<Button>()) button->interactable = !cover.gameObject().activeSelf();
 }
 
 }  // namespace sq

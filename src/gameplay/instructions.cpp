@@ -2,6 +2,7 @@
 
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
 #include "menus/LevelSelControler.h"
 #include "platform/core/Scene.h"
@@ -36,6 +37,8 @@ Routine instructions::displayInstructions() {
     Transform* panel = text->transform().parent();
     if (!panel) throw MissingReference("the instruction label has no panel");
     panel->gameObject().SetActive(false);
+    // A level that ended during the lines (its time ran out) keeps its result screen to itself.
+    if (auto* hud = scene().FindObjectOfType<GameManager>(); hud && hud->isLevelEnd) co_return;
     gamescreen->SetActive(true);
     touchControlsUI->SetActive(true);
     for (const Ref<EnemyAI>& e : enemies) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/CarTrigger.h"
+#include "combat/DestroyCar.h"
 #include "combat/KillEverything.h"
 #include "combat/NavMeshMovementTraffic.h"
 #include "combat/ThrowingCarModule.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/CityKit.h"
+#include "scenes/DriveWithWheels.h"
 #include "scenes/FighterParts.h"
 #include "scenes/ParticlePresets.h"
 
@@ -26,6 +29,9 @@ constexpr float kWheelRadius = 0.35f;
 constexpr float kParkedMass = 900.f;
 // The kill zone reaches a little past the body, so a car landing beside an enemy still catches it.
 constexpr Vec3 kKillZone{2.8f, 2.2f, 5.4f};
+// The queue's sensor: the lane just ahead of the nose, about a car's length.
+constexpr Vec3 kSensor{1.9f, 1.2f, 3.5f};
+constexpr Vec3 kBusSize{2.4f, 3.0f, 10.f};
 
 GameObject& Root(Scene& scene, Transform& parent, const std::string& name, const PropPlace& place) {
     GameObject& root = scene.CreateGameObject(name, &parent);
@@ -65,6 +71,27 @@ GameObject& Model(GameObject& car, int paint, bool driving) {
             if (driving) hub.AddComponent<WheelRotation>();
         }
     return model;
+}
+
+// A car that its agent carries round the loop of `route`'s children on the road area: solid, so the weapons'
+// trigger volumes meet it; carried, so kinematic.
+GameObject& Driven(Scene& scene, Transform& parent, const char* name, const TrafficStart& start,
+                   Transform& route, const CarBuilder::Drive& drive) {
+    GameObject& car = Root(scene, parent, name, start.place);
+    Box(car, CarBuilder::kSize);
+    car.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& agent = car.AddComponent<NavMeshAgent>();
+    agent.areaMask = kNavRoadMask;
+    agent.speed = drive.speed;
+    agent.acceleration = drive.acceleration;
+    agent.angularSpeed = drive.angularSpeed;
+    agent.radius = drive.radius;
+    agent.height = CarBuilder::kSize.y;
+    agent.baseOffset = CarBuilder::kPivotHeight;
+    auto& traffic = car.AddComponent<NavMeshMovementTraffic>();
+    traffic.MovingPoints = route;
+    traffic.targetSwitchDistance = drive.switchDistance;
+    return car;
 }
 
 }  // namespace
@@ -117,24 +144,68 @@ GameObject& CarBuilder::WreckTemplate(Scene& scene) {
 
 GameObject& CarBuilder::Traffic(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
                                 Transform& route, GameObject& wreck) {
-    GameObject& car = Root(scene, parent, "TrafficCar", start.place);
+    GameObject& car =
+        Driven(scene, parent, "TrafficCar", start, route, {kTrafficSpeed, 6.f, 200.f, kTrafficRadius});
     car.tag = "Car";
-    // Solid, so the weapons' trigger volumes meet it; carried by its agent, so kinematic.
-    Box(car, kSize);
-    car.AddComponent<Rigidbody>().SetIsKinematic(true);
-    auto& agent = car.AddComponent<NavMeshAgent>();
-    agent.areaMask = kNavRoadMask;
-    agent.speed = kTrafficSpeed;
-    agent.acceleration = 6.f;
-    agent.angularSpeed = 200.f;
-    agent.radius = kTrafficRadius;
-    agent.height = kSize.y;
-    agent.baseOffset = kPivotHeight;
-    auto& traffic = car.AddComponent<NavMeshMovementTraffic>();
-    traffic.MovingPoints = route;
-    traffic.DestructionPrefab = wreck;
+    car.GetComponent<NavMeshMovementTraffic>()->DestructionPrefab = wreck;
     Model(car, paint, true);
     return car;
+}
+
+GameObject& CarBuilder::Queued(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
+                               Transform& route, const Drive& drive) {
+    GameObject& car = Driven(scene, parent, "StreetCar", start, route, drive);
+    car.tag = "Car1";
+    car.AddComponent<DriveWithWheels>();
+    // The sensor is a child of its own, untagged, with the model below it: a sensor on the car's root would
+    // also hear the sensor of the car behind touching the body, and the leader would wait for its follower.
+    GameObject& sensor = scene.CreateGameObject("Sensor", &car.transform());
+    auto& zone = Box(sensor, kSensor, {0, 0, kSize.z / 2 + kSensor.z / 2 + 0.2f});
+    zone.isTrigger = true;
+    sensor.AddComponent<CarTrigger>();
+    Model(sensor, paint, true);
+    return car;
+}
+
+GameObject& CarBuilder::Bus(Scene& scene, Transform& parent, const PropPlace& place) {
+    const CityKit& kit = CityKit::Get();
+    GameObject& bus = scene.CreateGameObject("ParkedBus", &parent);
+    bus.transform().SetPosition({place.x, kBusSize.y / 2, place.z});
+    bus.transform().SetEulerAngles({0, place.yaw, 0});
+    Box(bus, kBusSize);
+    // A body of its own, and a thin skin around it that the monster walking into the bus enters.
+    bus.AddComponent<Rigidbody>().SetIsKinematic(true);
+    Box(bus, kBusSize + Vec3(0.3f, 0.1f, 0.3f)).isTrigger = true;
+    const float floor = -kBusSize.y / 2;
+    GameObject& model = scene.CreateGameObject("Model", &bus.transform());
+    const auto& paint = kit.carPaints[2 % kit.carPaints.size()];
+    FighterParts::Add(&model, "Body", Shape::Box, paint, {0, 0.15f, 0}, {2.4f, 2.3f, 10.f});
+    FighterParts::Add(&model, "Windows", Shape::Box, kit.carGlass, {0, 0.65f, 0}, {2.44f, 0.8f, 9.f});
+    FighterParts::Add(&model, "Windscreen", Shape::Box, kit.carGlass, {0, 0.45f, 4.98f}, {2.1f, 1.3f, 0.06f});
+    for (float x : {-1.05f, 1.05f})
+        for (float z : {-3.4f, 3.4f})
+            FighterParts::Add(&model, "Tyre", Shape::Cylinder, kit.tyre, {x, floor + 0.5f, z},
+                              {1.f, 0.3f, 1.f}, {0, 0, 90});
+    // The broken bus: crumpled, blackened, smoking; shown in the bus's place when it breaks.
+    GameObject& broken = scene.CreateGameObject("BrokenBus", &bus.transform());
+    FighterParts::Add(&broken, "Body", Shape::Box, kit.charred, {0, floor + 0.9f, 0}, {2.4f, 1.5f, 9.6f},
+                      {0, 0, 4});
+    FighterParts::Add(&broken, "Roof", Shape::Box, kit.rust, {0.1f, floor + 1.8f, 0.8f}, {2.2f, 0.3f, 6.f},
+                      {6, 0, -8});
+    for (float x : {-1.05f, 1.05f})
+        for (float z : {-3.4f, 3.4f})
+            FighterParts::Add(&broken, "Rim", Shape::Cylinder, kit.charred, {x, floor + 0.35f, z},
+                              {0.7f, 0.25f, 0.7f}, {0, 0, 90});
+    Box(broken, {2.4f, 1.8f, 9.6f}, {0, floor + 0.9f, 0});
+    GameObject& smoke = scene.CreateGameObject("Smoke", &broken.transform());
+    smoke.transform().SetLocalPosition({0, floor + 1.6f, 1.5f});
+    ParticlePresets::Apply("WreckSmoke", smoke.AddComponent<ParticleSystem>());
+    GameObject& blast = scene.CreateGameObject("Blast", &broken.transform());
+    blast.transform().SetLocalPosition({0, 0, 0});
+    ParticlePresets::Apply("WreckBlast", blast.AddComponent<ParticleSystem>());
+    broken.SetActive(false);
+    bus.AddComponent<DestroyCar>().ChildBus = broken.transform();
+    return bus;
 }
 
 GameObject& CarBuilder::Route(Scene& scene, Transform& parent, const std::vector<Vec3>& loop, int first) {

@@ -13,6 +13,13 @@ class AudioSource;
 
 class CarBuilder {
 public:
+    // How an agent drives a car: m/s, m/s², degrees a second, the crowd's radius; the distance at which the
+    // car heads for its next waypoint.
+    struct Drive {
+        float speed, acceleration, angularSpeed, radius;
+        float switchDistance = 5.f;
+    };
+
     static constexpr Vec3 kSize{2.0f, 1.4f, 4.4f};
     static constexpr float kPivotHeight = kSize.y / 2;
     static constexpr float kTrafficSpeed = 8.f;
@@ -28,6 +35,13 @@ public:
     // A traffic car tagged "Car", driving the loop of `route`'s children on the road area.
     static GameObject& Traffic(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
                                Transform& route, GameObject& wreck);
+    // A car of the street's queue, tagged "Car1" so the car behind stops for it: it drives the loop of
+    // `route`'s children while its wheels turn, and a sensor ahead of its nose stops its wheels behind a
+    // "Car1" (the car ahead, a red light).
+    static GameObject& Queued(Scene& scene, Transform& parent, const TrafficStart& start, int paint,
+                              Transform& route, const Drive& drive);
+    // A parked bus that breaks when the monster bumps into it: its broken model waits hidden beneath it.
+    static GameObject& Bus(Scene& scene, Transform& parent, const PropPlace& place);
     // The waypoints of one traffic car: the loop, turned so that its first child is the car's next one.
     static GameObject& Route(Scene& scene, Transform& parent, const std::vector<Vec3>& loop, int first);
 };

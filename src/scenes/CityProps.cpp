@@ -53,6 +53,13 @@ const CityProps& CityProps::Get() {
                      {{-1.5f, -37.5f, 270.0f}, 4},
                      {{-37.5f, -27.0f, 0.0f}, 5},
                      {{28.5f, 37.5f, 90.0f}, 0}};
+        // Placed by hand on the north street, where no level puts a fighter near.
+        // Each end turns through a point between the lanes; the queue moves on 2 m short of each point.
+        p.queueLoop = {{-2.2f, 0.f, 66.0f}, {-2.2f, 0.f, 47.0f}, {-1.0f, 0.f, 44.6f},
+                       {0.2f, 0.f, 47.0f},  {0.2f, 0.f, 66.0f},  {-1.0f, 0.f, 68.4f}};
+        p.queue = {{{-2.2f, 60.0f, 180.0f}, 1}, {{0.2f, 52.0f, 0.0f}, 4}};
+        p.stopLine = {-2.2f, 0.7f, 47.5f};
+        p.bus = {3.75f, 57.0f, 0.0f};
         return p;
     }();
     return props;

@@ -26,6 +26,12 @@ public:
     std::vector<PropPlace> lamps, trees, benches, planters, parkedCars;
     std::vector<Vec3> trafficLoop;  // the ring's waypoints, in driving order
     std::vector<TrafficStart> traffic;
+    // The north street's queue: a loop that waits at the ring's crossing, its cars, their red light's stop
+    // line, and the parked bus beside it.
+    std::vector<Vec3> queueLoop;
+    std::vector<TrafficStart> queue;
+    Vec3 stopLine{0, 0, 0};
+    PropPlace bus{0, 0, 0};
 };
 
 }  // namespace sq

@@ -31,6 +31,7 @@
 #include "scenes/LevelAppearance.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/ParticlePresets.h"
+#include "scenes/StreetLife.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {
@@ -97,6 +98,11 @@ GameObject& FinishMarker(Scene& s) {
     return o;
 }
 
+void SetLayer(Transform& t, int layer) {
+    t.gameObject().layer = layer;
+    for (Transform* child : t.children()) SetLayer(*child, layer);
+}
+
 PlayerControls::Mode ControlsSetting() {
     std::string v = Settings::Get("Controls");
     if (v == "touch") return PlayerControls::Mode::Touch;
@@ -111,11 +117,15 @@ void BuildGameplay(Scene& s) {
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
     // Each reader names its own fault; without any of the three the level refuses to open.
-    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(), layout = CityLayout::Load();
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load();
+    const CityLayout* layout = CityLayout::Load();
     if (!tuning || !particles || !layout) {
         spawner.dataReady = false;
         return;
     }
+    // The level record is judged against the district it is played in.
+    const float e = layout->halfExtent();
+    LevelDetails::ground = LevelDetails::Ground{-e, -e, e, e};
     BuildMissionSky(s);
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();
@@ -132,6 +142,8 @@ void BuildGameplay(Scene& s) {
     for (int i = 0; i < kMonsterCount; ++i) BuildMonster(s, i, holder.transform(), monsterAssets);
     GameObject& chosen =
         holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
+    SetLayer(holder.transform(), FollowCamera::kPlayerLayer);
+    BuildStreetLife(s, chosen);
 
     EnemyAssets enemyAssets;
     Ref<GameObject> templates[kEnemyKinds];
@@ -206,6 +218,7 @@ void BuildGameplay(Scene& s) {
     gm.ThrowBtn = hud.throwBtn;
     gm.kickBtn = hud.kickBtn;
     gm.punchBtn = hud.punchBtn;
+    gm.NextBtn = hud.nextBtn;
 
     spawner.Player = holder;
     Ref<GameObject>* slots[kEnemyKinds] = {&spawner.Enemy1, &spawner.Enemy2, &spawner.Enemy3, &spawner.Enemy4,

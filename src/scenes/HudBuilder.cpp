@@ -156,8 +156,9 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
 
     p.levelCompleteScreen =
         ResultPanel(s, root, "LevelCompleteScreen", t.levelComplete, kGold, tuning.LevelCompleteLine());
-    TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", t.nextLevel, kCentre, {0, -20}, {320, 70},
-               kGreen, gm, "OnNextPressed");
+    p.nextBtn = TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", t.nextLevel, kCentre, {0, -20},
+                           {320, 70}, kGreen, gm, "OnNextPressed")
+                    .gameObject();
     TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", t.replay, kCentre, {-160, -105}, {280, 56},
                kBlue, gm, "OnRestartPressed");
     TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", t.home, kCentre, {160, -105}, {280, 56},

@@ -18,7 +18,7 @@ struct HudParts {
     Ref<MobileControl> touchPanel;
     Ref<Image> healthBar, timeBar, specialCover;
     Ref<Text> enemies, reward;
-    Ref<GameObject> punchBtn, kickBtn, specialBtn, liftBtn, throwBtn, pauseBtn;
+    Ref<GameObject> punchBtn, kickBtn, specialBtn, liftBtn, throwBtn, pauseBtn, nextBtn;
     Ref<GameObject> pauseScreen, levelFailedScreen, levelCompleteScreen, timesUpScreen, loadingPanel,
         winCanvas;
     Ref<GameObject> instructionArea, instructionBox;

@@ -14,9 +14,19 @@ namespace sq {
 
 namespace {
 
-bool IsLiveHandler(const Component& c) {
+bool IsHandler(const Component& c) {
     auto* b = dynamic_cast<const Behaviour*>(&c);
-    return b && dynamic_cast<const PointerHandler*>(&c) && b->isActiveAndEnabled() && !b->isDestroyed();
+    return b && dynamic_cast<const PointerHandler*>(&c) && !b->isDestroyed();
+}
+
+bool IsLiveHandler(const Component& c) {
+    return IsHandler(c) && static_cast<const Behaviour&>(c).isActiveAndEnabled();
+}
+
+bool HasLiveHandler(const GameObject& o) {
+    for (auto& c : o.components())
+        if (IsLiveHandler(*c)) return true;
+    return false;
 }
 
 const char* HandleName(void (PointerHandler::*handle)(const PointerEventData&)) {
@@ -58,12 +68,13 @@ GameObject* EventSystem::HandlerOf(GameObject* hit) {
     return nullptr;
 }
 
-void EventSystem::Send(GameObject& target, Handle handle, const PointerEventData& data) {
+void EventSystem::Send(GameObject& target, Handle handle, const PointerEventData& data, bool evenIfOff) {
+    auto takes = [&](const Component& c) { return evenIfOff ? IsHandler(c) : IsLiveHandler(c); };
     std::vector<Component*> handlers;
     for (auto& c : target.components())
-        if (IsLiveHandler(*c)) handlers.push_back(c.get());
+        if (takes(*c)) handlers.push_back(c.get());
     for (Component* c : handlers) {
-        if (!IsLiveHandler(*c)) continue;  // an earlier handler switched it off
+        if (!takes(*c)) continue;  // an earlier handler switched it off
         Guarded(*c, HandleName(handle), [&] { (dynamic_cast<PointerHandler&>(*c).*handle)(data); });
     }
 }
@@ -112,7 +123,8 @@ void EventSystem::Release(Press& press, bool click) {
     GameObject* target = press.target.get();
     if (!target) return;
     PointerEventData d = Data(press);
-    Send(*target, &PointerHandler::OnPointerUp, d);
+    // A hidden or switched-off holder still hears its release: it is how a control lets go.
+    Send(*target, &PointerHandler::OnPointerUp, d, true);
     if (click && press.target && HandlerOf(Raycast(*scene_, press.position)) == press.target.get())
         Send(*press.target, &PointerHandler::OnPointerClick, d);
 }
@@ -132,10 +144,21 @@ void EventSystem::ReleaseAll() {
     for (Press& p : held) Release(p, false);
 }
 
+void EventSystem::ReleaseOrphans() {
+    std::vector<Press> lost;
+    std::erase_if(presses_, [&](const Press& p) {
+        bool orphan = p.target && !HasLiveHandler(*p.target);
+        if (orphan) lost.push_back(p);
+        return orphan;
+    });
+    for (Press& p : lost) Release(p, false);
+}
+
 void EventSystem::Dispatch(Scene& scene) {
     EventSystem& es = scene.Service<EventSystem>();
     Vec2 screen(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight()));
     for (Canvas* c : Canvas::InDrawOrder(scene)) c->Refresh(screen);
+    es.ReleaseOrphans();
     for (const PointerEvent& e : Input::pointerEvents()) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:

@@ -18,7 +18,7 @@ class PointerHandler;
 // ignored), or rather to the nearest object from it upward that has a pointer handler. That object captures
 // the pointer: it gets the pointer's drags and its release wherever the pointer goes, and a click when the
 // release is over it again. Every finger is its own pointer, the mouse one more; losing focus releases every
-// captured pointer without a click.
+// captured pointer without a click, and so does hiding or switching off the object that holds it.
 class EventSystem : public SceneService {
 public:
     // The pointer id of clicks made by ClickButtonAtPath.
@@ -55,10 +55,13 @@ private:
     void Move(const PointerEvent& e);
     void Up(const PointerEvent& e);
     void ReleaseAll();
+    // Presses whose holder was hidden or switched off since: released without a click, so no control stays
+    // held across a pause, a result screen or a scene change.
+    void ReleaseOrphans();
     void Release(Press& press, bool click);
     std::vector<Press>::iterator Find(int pointerId);
     static PointerEventData Data(const Press& press);
-    static void Send(GameObject& target, Handle handle, const PointerEventData& data);
+    static void Send(GameObject& target, Handle handle, const PointerEventData& data, bool evenIfOff = false);
     // The nearest object from `hit` upward with an active, enabled pointer handler.
     static GameObject* HandlerOf(GameObject* hit);
 

@@ -5,6 +5,7 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/MobileControl.h"
+#include "combat/PlayerControls.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Canvas.h"
@@ -171,6 +172,29 @@ TEST_F(Touch, TheLookPadSetsAnAngleFromWhereTheTouchBegan) {
     EXPECT_NEAR(Yaw(), 270.f, 1e-2f);
 }
 
+// Each touch takes the tilt it finds as its base; drag after drag the view stops at the keyboard's ±70°
+// (a base read back as 300° would make the next drag jump).
+TEST_F(Touch, TheLookPadTiltStopsAtTheKeyboardsLimit) {
+    const struct {
+        float dy;  // a full drag up (+) or down (-) from the touch point
+        float tilt;
+    } drags[] = {{kBase / 2, -60},  {kBase / 2, -70}, {kBase / 2, -70},
+                 {-kBase / 2, -10}, {-kBase / 2, 50}, {-kBase / 2, 70}};
+    Transform& cam = *walker->transform().Find("Camera");
+    auto tilt = [&] {
+        float x = cam.localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    };
+    for (const auto& d : drags) {
+        Down(0, kPadAt);
+        Drag(0, kPadAt + Vec2(0, d.dy));
+        EXPECT_NEAR(tilt(), d.tilt, 1e-2f) << d.dy;
+        Up(0, kPadAt + Vec2(0, d.dy));
+        w->Step();
+        EXPECT_NEAR(tilt(), d.tilt, 1e-2f) << "released, " << d.dy;
+    }
+}
+
 TEST_F(Touch, WalksAtItsSpeedAndTwiceThatWithShift) {
     for (bool shift : {false, true}) {
         if (shift) w->KeyDown(KeyCode::LeftShift);
@@ -236,6 +260,74 @@ TEST_F(Keyboard, TheViewTiltStopsAtSeventyAndWaitsForTheOvershootToComeBack) {
         EXPECT_NEAR(Tilt(), s.tilt, 1e-2f) << s.dy;
         EXPECT_LE(std::abs(Tilt()), 70.f + 1e-3f);
     }
+}
+
+// ---- the handover between touch and keyboard ----
+
+// A movement key hands the monster to the keyboard (the stick lets go, the pointer is captured); a press on
+// the panel hands it back to touch, which takes the heading the keyboard left as its base. A fixed mode
+// never hands over.
+TEST(Handover, KeyboardAndTouchTakeTurnsUnlessTheSettingFixesOne) {
+    using Mode = PlayerControls::Mode;
+    const struct {
+        Mode mode;
+        bool keyTakesOver, pressGivesBack;
+    } cases[] = {{Mode::Auto, true, true}, {Mode::Touch, false, false}, {Mode::Keyboard, true, false}};
+    for (const auto& c : cases) {
+        Input::SetCursorLocked(false);
+        GameObject* walker = nullptr;
+        PlayerControls* pc = nullptr;
+        CharacterControl* keyboard = nullptr;
+        TestWorld w([&](Scene& s) {
+            Ground(s);
+            walker = &Walker(s);
+            keyboard = &walker->AddComponent<CharacterControl>();
+            keyboard->SetEnabled(false);
+            GameObject& canvas = s.CreateGameObject("Controls");
+            canvas.AddComponent<Canvas>().constantPixelSize = true;
+            GameObject& panel = s.CreateGameObject("Panel", &canvas.transform());
+            panel.AddComponent<Image>();
+            Place(panel, {1280, 720}, {0, 0});
+            Pad(s, "AnalogLeft", panel.transform(), kStickAt);
+            Pad(s, "LookDirection", panel.transform(), kPadAt);
+            pc = &panel.AddComponent<PlayerControls>();
+            pc->player = walker;
+            pc->keyboard = *keyboard;
+            pc->mode = c.mode;
+        });
+        const int m = static_cast<int>(c.mode);
+        w.Step();
+        // A finger on the stick first: the keyboard must take the monster from it cleanly.
+        w.PointerDown(0, kStickAt);
+        w.PointerMove(0, kStickAt + Vec2(0, kBase / 2));
+        w.Step();
+        w.KeyDown(KeyCode::W);
+        w.Step();
+        const bool kb = c.keyTakesOver;
+        EXPECT_EQ(pc->keyboardActive(), kb) << m;
+        EXPECT_EQ(keyboard->enabled(), kb) << m;
+        EXPECT_EQ(Input::cursorLocked(), kb) << m;
+        if (c.mode == Mode::Auto) {
+            EXPECT_EQ(pc->inputVectorAnalogic, Vec3(0)) << "the stick let go";
+        }
+        w.KeyUp(KeyCode::W);
+        w.PointerUp(0, kStickAt + Vec2(0, kBase / 2));
+        Input::Queue({InputEvent::Kind::MouseMove, KeyCode::None, kMousePointerId, {300, 0}});  // turn
+        w.Step();
+        const float yaw = walker->transform().eulerAngles().y;
+
+        w.PointerDown(1, kPadAt);
+        w.Step();
+        const bool touch = !kb || c.pressGivesBack;
+        EXPECT_EQ(pc->keyboardActive(), !touch) << m;
+        EXPECT_EQ(keyboard->enabled(), !touch) << m;
+        EXPECT_EQ(Input::cursorLocked(), !touch) << m;
+        // Handed back, the heading stays where the keyboard left it.
+        EXPECT_NEAR(walker->transform().eulerAngles().y, yaw, 1e-2f) << m;
+        w.PointerUp(1, kPadAt);
+        w.Step();
+    }
+    Input::SetCursorLocked(false);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 // The level starts in frame 1; the countdown's first step comes 2 s later and one follows every second.
 constexpr int kFirstStep = 121;
+constexpr double kLoadingCover = 5, kNextExtra = 3;  // the result buttons' cover, and Next's further wait
 int StepFrame(int n) {
     return kFirstStep + 60 * (n - 1);
 }
@@ -218,6 +219,44 @@ TEST_F(Defeat, TheLevelEndLineGoesToStandardOutputOnce) {
 
 using HealthBar = LevelFixture;
 
+TEST_F(HealthBar, HeartbeatRestsThroughAPauseAndComesBackIfHealthIsStillLow) {
+    const struct {
+        float damage;
+        bool beatsAfterResume;
+    } cases[] = {{150, true}, {0, false}};
+    for (const auto& c : cases) {
+        Open();
+        heartSound->loop = true;  // as the scene's
+        Step(10);
+        if (c.damage > 0) player->HealthDeduct(c.damage);
+        ASSERT_EQ(heartSound->isPlaying(), c.beatsAfterResume);
+        const int stops = Stops("Sounds/HeartBeat");
+        gm->Paused();
+        EXPECT_FALSE(heartSound->isPlaying()) << c.damage;
+        EXPECT_EQ(Stops("Sounds/HeartBeat") - stops, c.damage > 0 ? 1 : 0);
+        Step(30);
+        gm->OnResumePressed();
+        EXPECT_EQ(heartSound->isPlaying(), c.beatsAfterResume) << c.damage;
+    }
+}
+
+// Won with the monster nearly down: the heartbeat stops with the victory and later blows do not start it.
+TEST_F(HealthBar, HeartbeatStopsWithTheVictoryAndStaysStopped) {
+    Open({.enemies = 1});
+    heartSound->loop = true;
+    Step(10);
+    player->HealthDeduct(150);
+    ASSERT_TRUE(heartSound->isPlaying());
+    enemies[0]->HealthDeduct(1000);
+    StepSeconds(3 + TestWorld::kFrame);  // the fallen enemy's gap, then the dance
+    ASSERT_TRUE(gm->isLevelEnd);
+    EXPECT_FALSE(heartSound->isPlaying());
+    EXPECT_EQ(Stops("Sounds/HeartBeat"), 1);
+    ASSERT_TRUE(player->isHit);
+    player->HealthDeduct(1);
+    EXPECT_FALSE(heartSound->isPlaying());
+}
+
 TEST_F(HealthBar, HeartbeatOnlyStrictlyBetweenZeroAndThirty) {
     const struct {
         float health;
@@ -407,14 +446,70 @@ INSTANTIATE_TEST_SUITE_P(
 
 using NextLevel = LevelFixture;
 
-TEST_F(NextLevel, AtTheLastLevelNothingLoadsAndTheCoverStays) {
+TEST_F(NextLevel, OnlyTheLastLevelsVictoryScreenOffersNoNext) {
+    for (int levelNo : {39, 40}) {
+        Open({.levelNo = levelNo});
+        Step(10);
+        gm->LoadingFalse();
+        EXPECT_TRUE(completeScreen->activeSelf()) << levelNo;
+        EXPECT_EQ(nextBtn->activeInHierarchy(), levelNo != 40) << levelNo;
+    }
+}
+
+TEST_F(NextLevel, ANextAfterTheLastLevelChangesNothingAndTheScreenStillAnswers) {
     Open({.levelNo = 40});
     Step(10);
+    gm->LoadingFalse();
     gm->OnNextPressed();
-    Step(60 * 20);
+    StepSeconds(kLoadingCover + kNextExtra + 1);
     EXPECT_EQ(SceneName(), "Test");
     EXPECT_EQ(LevelSelControler::Level_No, 40);
-    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_TRUE(completeScreen->activeSelf());
+    gm->OnRestartPressed();
+    StepSeconds(kLoadingCover + TestWorld::kFrame);
+    EXPECT_EQ(SceneName(), "Gameplay");
+    EXPECT_EQ(LevelSelControler::Level_No, 40);
+}
+
+// A result screen answers its first press only: a second finger or a second scripted click, even a second
+// later, neither loads again nor skips a level.
+TEST_P(ResultButtons, ASecondPressChangesNothing) {
+    const ButtonCase& c = GetParam();
+    const struct {
+        const char* name;
+        void (GameManager::*second)();
+    } seconds[] = {{"again", c.press},
+                   {"restart", &GameManager::OnRestartPressed},
+                   {"menu", &GameManager::OnMenuPressed},
+                   {"next", &GameManager::OnNextPressed}};
+    for (const auto& second : seconds) {
+        Open({.levelNo = c.levelNo});
+        Step(10);
+        (gm->*c.press)();
+        StepSeconds(1);
+        (gm->*second.second)();
+        StepSeconds(c.seconds - 1);
+        EXPECT_EQ(SceneName(), c.scene) << second.name;
+        EXPECT_EQ(LevelSelControler::Level_No, c.levelNoAfter) << second.name;
+    }
+}
+
+TEST_F(NextLevel, PauseButtonsAnswerOncePerPause) {
+    Open();
+    Step(10);
+    gm->Paused();
+    gm->OnResumePressed();
+    gm->OnPauseHome();  // in the same frame, from a second finger: too late
+    Step();
+    EXPECT_EQ(SceneName(), "Test");
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(pause->activeSelf());
+    gm->Paused();  // a new pause screen answers again
+    gm->OnPauseRestart();
+    gm->OnPauseHome();
+    Step();
+    EXPECT_EQ(SceneName(), "Gameplay");
 }
 
 TEST_F(NextLevel, CountsUpAtOnceAndReloadsThreeSecondsLater) {

@@ -1,5 +1,6 @@
 // The tutorial lines: seven seconds a line in the tutorial levels only, then the interface, the controls and
 // the enemies come on.
+#include "gameplay/PlayTuning.h"
 #include "platform/core/SceneManager.h"
 #include "unit/gameplay/LevelFixture.h"
 
@@ -91,6 +92,25 @@ TEST_F(Lines, AnOverlongLineIsStillTypingWhenTheNextStarts) {
     EXPECT_TRUE(sawNext);
     EXPECT_TRUE(sawOlderAfterNext);
     EXPECT_EQ(insText->text(), longLine);  // the older routine wrote last
+}
+
+// The level ran out of time while the lines played: the end of the lines leaves the result screen alone.
+TEST_F(Lines, ALevelThatEndedDuringTheLinesStaysEnded) {
+    LevelOptions o = Tutorial(1);
+    o.totalTime = 3;  // its time's-up screen comes 1 + 3 + 2 s in, during the first line
+    o.playerPower = 500;
+    Open(o);
+    *ins->mainString = {"Walk.", "Punch."};
+    const auto& pace = PlayTuning::Get().tutorial;
+    const double linesOver = pace.firstWait + 2 * pace.lineSeconds;
+    StepSeconds(linesOver - 1);
+    ASSERT_TRUE(timesUpScreen->activeSelf());
+    StepSeconds(1 + TestWorld::kFrame);
+    EXPECT_FALSE(insPanel->activeSelf());
+    EXPECT_FALSE(gamescreen->activeSelf());
+    EXPECT_FALSE(insTouch->activeSelf());
+    for (HealthController* e : enemies) EXPECT_FALSE(SwitchedOn(*e));
+    EXPECT_TRUE(timesUpScreen->activeSelf());
 }
 
 using Enemies = LevelFixture;

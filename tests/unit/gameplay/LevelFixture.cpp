@@ -151,6 +151,7 @@ void LevelFixture::BuildHud(Scene& s) {
     pause = &Plain(s, "PauseScreen", false);
     failedScreen = &Plain(s, "LevelFailedScreen", false);
     completeScreen = &Plain(s, "LevelCompleteScreen", false);
+    nextBtn = &Plain(s, "NextBtn", true, &completeScreen->transform());
     loading = &Plain(s, "LoadingPanel", true);
     timesUpScreen = &Plain(s, "TimesUpScreen", false);
     winCanvas = &Plain(s, "WinCanvas", false);
@@ -204,6 +205,7 @@ void LevelFixture::BuildHud(Scene& s) {
     gm->ThrowBtn = throwBtn;
     gm->kickBtn = kickBtn;
     gm->punchBtn = punchBtn;
+    gm->NextBtn = nextBtn;
 }
 
 void LevelFixture::BuildSpawner(Scene& s) {

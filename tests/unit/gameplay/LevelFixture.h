@@ -22,9 +22,9 @@
 #include "platform/render/SkyMaterial.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "unit/audio/AudioTestSupport.h"
-#include "support/TempDir.h"
 
 namespace sq::test {
 
@@ -88,7 +88,8 @@ protected:
     GameObject *hud = nullptr, *touch = nullptr, *loading = nullptr, *pause = nullptr,
                *failedScreen = nullptr, *completeScreen = nullptr, *timesUpScreen = nullptr,
                *winCanvas = nullptr, *winCam = nullptr;
-    GameObject *punchBtn = nullptr, *kickBtn = nullptr, *liftBtn = nullptr, *throwBtn = nullptr;
+    GameObject *punchBtn = nullptr, *kickBtn = nullptr, *liftBtn = nullptr, *throwBtn = nullptr,
+               *nextBtn = nullptr;
     GameObject *cracks = nullptr, *attackAnim = nullptr, *carFire = nullptr, *bloodStain = nullptr;
     Image *healthBar = nullptr, *timeBar = nullptr;
     Text *enemyCount = nullptr, *rewardText = nullptr;

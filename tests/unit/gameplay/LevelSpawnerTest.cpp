@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/JsonReader.h"
 #include "platform/services/Prefs.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
@@ -160,6 +161,83 @@ TEST_F(Spawner, LoadsTheRecordNamedByTheLevelNumber) {
         ASSERT_TRUE(spawner->levelDef) << levelNo;
         EXPECT_FLOAT_EQ(gm->totalTime, static_cast<float>(levelNo));
     }
+}
+
+// ---- what a record may hold ----
+
+// Refused is what cannot play (no health, no time, a place nobody can reach, a negative or oversized reward);
+// a long timer plays. The ground is a district of 140 m, as the city hands over.
+TEST(RecordChecks, RefuseWhatCannotPlayNamingTheField) {
+    const struct {
+        const char* name;
+        std::function<void(nlohmann::json&)> change;
+        const char* field;  // "" = accepted
+    } cases[] = {
+        {"as written", [](nlohmann::json&) {}, ""},
+        {"an hour and more", [](nlohmann::json& r) { r["timer"] = 5400; }, ""},
+        {"enemy at the district's rim",
+         [](nlohmann::json& r) {
+             r["Enemy2"] = {Spot({70, 0, -70}, 0, 40)};
+         },
+         ""},
+        {"no time", [](nlohmann::json& r) { r["timer"] = 0; }, "timer"},
+        {"time below zero", [](nlohmann::json& r) { r["timer"] = -5; }, "timer"},
+        {"time past any number", [](nlohmann::json& r) { r["timer"] = 1e39; }, "timer"},
+        {"enemy without health",
+         [](nlohmann::json& r) {
+             r["Enemy1"] = {Spot({1, 0, 1}, 0, 0)};
+         },
+         "health"},
+        {"enemy 300 m out",
+         [](nlohmann::json& r) {
+             r["Enemy3"] = {Spot({300, 0, 5}, 0, 40)};
+         },
+         "position"},
+        {"enemy just past the rim",
+         [](nlohmann::json& r) {
+             r["Enemy1"] = {Spot({5, 0, -70.5f}, 0, 40)};
+         },
+         "position"},
+        {"monster off the ground",
+         [](nlohmann::json& r) {
+             r["player"]["position"] = {-90, 0, 0};
+         },
+         "position"},
+        {"finish off the ground",
+         [](nlohmann::json& r) {
+             r["finish"] = {{"position", {0, 0, 200}}};
+         },
+         "position"},
+        {"negative reward", [](nlohmann::json& r) { r["reward"] = -1; }, "reward"},
+        {"reward past 32 bits", [](nlohmann::json& r) { r["reward"] = 2147483648LL; }, "reward"},
+        {"negative enemy reward",
+         [](nlohmann::json& r) {
+             r["Enemy1"] = {Spot({1, 0, 1}, 0, 40, -25)};
+         },
+         "reward"},
+        {"enemy reward past 32 bits",
+         [](nlohmann::json& r) {
+             r["Enemy1"] = {Spot({1, 0, 1}, 0, 40, 0)};
+             r["Enemy1"][0]["reward"] = 3e9;
+         },
+         "reward"},
+    };
+    const auto before = LevelDetails::ground;
+    LevelDetails::ground = LevelDetails::Ground{-70, -70, 70, 70};
+    for (const auto& c : cases) {
+        nlohmann::json record = Record({{Spot({2, 0, 2}, 0, 40)}});
+        c.change(record);
+        JsonReader reader(record, "Level7.json");
+        LevelDetails::FromJson(reader);
+        if (*c.field == 0) {
+            EXPECT_FALSE(reader.failed()) << c.name << ": " << reader.error();
+        } else {
+            EXPECT_TRUE(reader.failed()) << c.name;
+            EXPECT_NE(reader.error().find("Level7.json"), std::string::npos) << c.name;
+            EXPECT_NE(reader.error().find(c.field), std::string::npos) << c.name << ": " << reader.error();
+        }
+    }
+    LevelDetails::ground = before;
 }
 
 // ---- records that will not do ----

@@ -3,12 +3,19 @@
 #include "combat/CarLift.h"
 #include "combat/ThrowingCarModule.h"
 #include "gameplay/SpecialAttackLoading.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "unit/gameplay/LevelFixture.h"
 
 namespace sq::test {
 namespace {
+
+double CarLiftSeconds() {
+    return 1.0 + TestWorld::kFrame;  // the lift's wait, and the frame it ends in
+}
 
 struct SideCase {
     const char* name;
@@ -41,6 +48,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sides,
                                            SideCase{"Kick", false, "kickL", "kickR"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using PunchKey = LevelFixture;
+
+// The engine's punch binding (J, a controller's X) is one more way to press the punch button: it punches only
+// while the button shows and answers.
+TEST_F(PunchKey, FollowsThePunchButton) {
+    const struct {
+        const char* name;
+        std::function<void()> set;
+        bool punches;
+    } cases[] = {
+        {"shown", [] {}, true},
+        {"hidden while a car is held", [this] { punchBtn->SetActive(false); }, false},
+        {"the HUD hidden (tutorial, pause, result)", [this] { hud->SetActive(false); }, false},
+        {"not interactable", [this] { punchBtn->AddComponent<Button>().interactable = false; }, false},
+    };
+    for (const auto& c : cases) {
+        Open();
+        Step(10);
+        c.set();
+        world().KeyDown(KeyCode::J);
+        Step();
+        world().KeyUp(KeyCode::J);
+        Step();
+        EXPECT_EQ(playerAnim->GetBool("punch"), c.punches) << c.name;
+    }
+}
+
 using SpecialAttack = LevelFixture;
 
 TEST_F(SpecialAttack, EffectsComeWhereTheMonsterStandsOnePointOneSecondsLater) {
@@ -64,6 +98,7 @@ TEST_F(SpecialAttack, EffectsComeWhereTheMonsterStandsOnePointOneSecondsLater) {
 
 TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame) {
     Image* cover = nullptr;
+    Button* press = nullptr;
     LevelOptions o;
     o.extra = [&](Scene& s) {
         GameObject& button = s.CreateGameObject("SpecialBtn");
@@ -71,11 +106,13 @@ TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame)
         cover = &c.AddComponent<Image>();
         c.SetActive(false);
         button.AddComponent<SpecialAttackLoading>().loadingCover = cover;
+        press = &button.AddComponent<Button>();
+        press->AddListener(*gm, "OnSpecialAttackPressed");
     };
     Open(o);
     Step(100);
     EXPECT_FALSE(cover->gameObject().activeSelf());
-    gm->OnSpecialAttackPressed();
+    ASSERT_TRUE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
     Step();
     EXPECT_TRUE(cover->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
@@ -85,16 +122,23 @@ TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame)
     Step(499);
     EXPECT_NEAR(cover->fillAmount(), 0.5f, 1e-3f);
 
-    gm->OnSpecialAttackPressed();  // while it drains: back to full
+    // While it drains the cover takes the presses (the key follows the button): the drain goes on.
+    EXPECT_FALSE(press->interactable);
+    EXPECT_FALSE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
     Step();
-    EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
-    int frames = 0;
+    EXPECT_NEAR(cover->fillAmount(), 0.499f, 1e-3f);
+    int frames = 501;
     while (cover->gameObject().activeSelf() && frames < 2000) {
         Step();
         ++frames;
     }
     EXPECT_NEAR(frames, 1000, 2);
     EXPECT_FLOAT_EQ(cover->fillAmount(), 1.f);
+    // Drained: ready again.
+    EXPECT_TRUE(press->interactable);
+    ASSERT_TRUE(EventSystem::ClickButtonAtPath(scene(), "SpecialBtn"));
+    Step();
+    EXPECT_TRUE(cover->gameObject().activeSelf());
 }
 
 // ---- lifting and throwing ----
@@ -102,13 +146,35 @@ TEST_F(SpecialAttack, ChargeCoverFullAtTheNextUpdateThenDrainsAThousandthAFrame)
 class CarActions : public LevelFixture {
 protected:
     GameObject *car = nullptr, *bumper = nullptr, *killer = nullptr, *hands = nullptr, *hold = nullptr;
+    GameObject* car2 = nullptr;
+    GameObject* reachObject = nullptr;
     CarLift* reach = nullptr;
 
     static BoxCollider& Box(GameObject& o) { return *o.GetComponent<BoxCollider>(); }
+    static GameObject& Killer(GameObject& c) { return *c.GetComponent<ThrowingCarModule>()->enemyKiller; }
 
-    void OpenWithCar() {
+    // A liftable car: its own box, a body, the thrown-car module, and a box on its second child.
+    static GameObject& MakeCar(Scene& s, const std::string& name, Vec3 at) {
+        GameObject& c = s.CreateGameObject(name);
+        c.tag = "LiftCar";
+        c.transform().SetPosition(at);
+        c.AddComponent<BoxCollider>().size = {1.6f, 1.2f, 3};
+        c.AddComponent<Rigidbody>().SetMass(1000);
+        s.CreateGameObject("Shell", &c.transform());
+        s.CreateGameObject("Bumper", &c.transform()).AddComponent<BoxCollider>().size = {1.5f, 0.4f, 0.3f};
+        GameObject& k = s.CreateGameObject("EnemyKiller", &c.transform());
+        auto& kb = k.AddComponent<BoxCollider>();
+        kb.isTrigger = true;
+        kb.size = {2, 1.5f, 3.5f};
+        kb.SetEnabled(false);
+        c.AddComponent<ThrowingCarModule>().enemyKiller = k;
+        return c;
+    }
+
+    // `second`: where a second car stands (none when zero).
+    void OpenWithCar(Vec3 second = Vec3(0)) {
         LevelOptions o;
-        o.extra = [this](Scene& s) {
+        o.extra = [this, second](Scene& s) {
             GameObject& ground = s.CreateGameObject("Ground");
             ground.transform().SetPosition({0, -0.5f, 0});
             ground.AddComponent<BoxCollider>().size = {60, 1, 60};
@@ -121,32 +187,26 @@ protected:
             holdBox.isTrigger = true;
             holdBox.SetEnabled(false);
 
-            GameObject& r = s.CreateGameObject("Reach");
-            r.transform().SetPosition({0, 1, 3});
-            auto& rb = r.AddComponent<BoxCollider>();
+            reachObject = &s.CreateGameObject("Reach");
+            reachObject->transform().SetPosition({0, 1, 3});
+            auto& rb = reachObject->AddComponent<BoxCollider>();
             rb.size = {4, 2, 3};
             rb.isTrigger = true;
-            reach = &r.AddComponent<CarLift>();
+            reach = &reachObject->AddComponent<CarLift>();
             reach->carTransform = hold->transform();
             reach->liftCarParent = hands;
 
-            // A liftable car: its own box, a body, the thrown-car module, and a box on its second child.
-            car = &s.CreateGameObject("Car");
-            car->tag = "LiftCar";
-            car->transform().SetPosition({0, 0.6f, 3});
-            car->AddComponent<BoxCollider>().size = {1.6f, 1.2f, 3};
-            car->AddComponent<Rigidbody>().SetMass(1000);
-            s.CreateGameObject("Shell", &car->transform());
-            bumper = &s.CreateGameObject("Bumper", &car->transform());
-            bumper->AddComponent<BoxCollider>().size = {1.5f, 0.4f, 0.3f};
-            killer = &s.CreateGameObject("EnemyKiller", &car->transform());
-            auto& kb = killer->AddComponent<BoxCollider>();
-            kb.isTrigger = true;
-            kb.size = {2, 1.5f, 3.5f};
-            kb.SetEnabled(false);
-            car->AddComponent<ThrowingCarModule>().enemyKiller = killer;
+            car = &MakeCar(s, "Car", {0, 0.6f, 3});
+            bumper = car->transform().GetChild(1) ? &car->transform().GetChild(1)->gameObject() : nullptr;
+            killer = &Killer(*car);
+            if (second != Vec3(0)) car2 = &MakeCar(s, "Car2", second);
         };
         Open(o);
+    }
+    // The reach volume moved by code (the monster turning away, or toward another car); a few physics steps.
+    void MoveReach(Vec3 to) {
+        reachObject->transform().SetPosition(to);
+        StepSeconds(0.1);
     }
 };
 
@@ -207,6 +267,55 @@ TEST_F(CarActions, LiftThenThrowOnTheirTimings) {
     EXPECT_FALSE(Box(*killer).enabled());
     EXPECT_TRUE(carFire->activeSelf());
     EXPECT_NEAR(glm::distance(carFire->transform().position(), car->transform().position()), 0.f, 1e-4f);
+}
+
+// The reach volume's offer: withdrawn when a car leaves; with two cars inside, either leaving withdraws it
+// until the next physics step; while a car is held, nothing is offered or replaced.
+TEST_F(CarActions, TheReachOffersWhatIsInsideAndNothingWhileACarIsHeld) {
+    OpenWithCar({1.9f, 0.6f, 3});  // a second car at the reach's right edge, clear of the first
+    StepSeconds(0.1);
+    ASSERT_TRUE(liftBtn->activeSelf());
+    EXPECT_TRUE(reach->carToBeLifted.get() == car || reach->carToBeLifted.get() == car2);
+
+    MoveReach({4, 1, 3});  // only the second inside now: the first left, and the next step offers the second
+    EXPECT_EQ(reach->carToBeLifted.get(), car2);
+    EXPECT_TRUE(liftBtn->activeSelf());
+    EXPECT_TRUE(Log::Contains("no car in reach"));
+
+    MoveReach({20, 1, 3});  // none inside
+    EXPECT_EQ(reach->carToBeLifted.get(), nullptr);
+    EXPECT_FALSE(liftBtn->activeSelf());
+
+    MoveReach({-1.5f, 1, 3});  // over the first alone
+    ASSERT_EQ(reach->carToBeLifted.get(), car);
+    gm->OnLiftingPressed();
+    StepSeconds(CarLiftSeconds());
+    ASSERT_TRUE(throwBtn->activeSelf());
+    MoveReach({3.5f, 1, 3});  // over the second car while the first is held
+    EXPECT_NE(reach->carToBeLifted.get(), car2) << "the car in reach does not replace the held one";
+    EXPECT_FALSE(liftBtn->activeSelf());
+    EXPECT_EQ(car->transform().parent(), &hands->transform());
+}
+
+// A second car lifted while the first is still in its throw: the throw's later steps act on the first car.
+TEST_F(CarActions, TheThrowKeepsItsCarWhileASecondIsLifted) {
+    OpenWithCar({10, 0.6f, 3});
+    StepSeconds(0.1);
+    gm->OnLiftingPressed();
+    StepSeconds(CarLiftSeconds());
+    gm->OnThrowPressed();
+    StepSeconds(0.3 + TestWorld::kFrame);  // released: another car may be lifted
+    ASSERT_FALSE(gm->carIsLifted);
+    car->GetComponent<Rigidbody>()->SetIsKinematic(true);  // the thrown car lies where it is
+    MoveReach({10, 1, 3});
+    ASSERT_EQ(reach->carToBeLifted.get(), car2);
+    gm->OnLiftingPressed();
+    StepSeconds(2.1 - 0.4 + TestWorld::kFrame);  // past the first throw's last step
+    EXPECT_FALSE(Box(*killer).enabled());
+    EXPECT_TRUE(carFire->activeSelf());
+    EXPECT_NEAR(glm::distance(carFire->transform().position(), car->transform().position()), 0.f, 1e-4f);
+    EXPECT_EQ(car2->transform().parent(), &hands->transform()) << "the second is carried";
+    EXPECT_FALSE(Killer(*car2).GetComponent<BoxCollider>()->enabled());
 }
 
 }  // namespace

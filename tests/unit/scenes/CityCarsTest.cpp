@@ -119,6 +119,16 @@ TEST(CityTraffic, CarsDriveTheRingWithoutLeavingTheRoad) {
     for (size_t i = 0; i < driven.size(); ++i) EXPECT_GT(driven[i], 30.f) << "car " << i;
 }
 
+TEST(CityTraffic, ACarWithoutWaypointsStaysParked) {
+    CityWorld city;
+    GameObject& car = *city.parts.trafficCars.front();
+    car.GetComponent<NavMeshMovementTraffic>()->MovingPoints = nullptr;  // before it starts
+    const Vec3 at = car.transform().position();
+    city.world.StepSeconds(3);
+    const Vec3 now = car.transform().position();
+    EXPECT_LT(glm::length(Vec2(now.x - at.x, now.z - at.z)), 0.3f);
+}
+
 TEST(CityTraffic, AKillZoneWrecksACarIntoASmokingCopyOfTheTemplate) {
     CityWorld city;
     GameObject& car = *city.parts.trafficCars.front();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "UiWorld.h"
 #include "platform/core/Log.h"
@@ -164,6 +165,41 @@ TEST(Pointer, LosingFocusReleasesEveryHeldTargetWithoutAClick) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(w.events().captured(0), nullptr);
     EXPECT_EQ(w.events().captured(1), nullptr);
+}
+
+// Hiding the holder (or its panel) or switching its handler off while a finger is down: the holder gets the
+// release at once, without a click; the finger's later moves and its lift reach nobody.
+TEST(Pointer, AHolderHiddenOrSwitchedOffWhilePressedGetsItsRelease) {
+    const struct {
+        const char* name;
+        std::function<void(GameObject& panel, GameObject& pad, test::PointerProbe& probe)> off;
+    } cases[] = {
+        {"hidden", [](GameObject&, GameObject& pad, test::PointerProbe&) { pad.SetActive(false); }},
+        {"panel hidden", [](GameObject& panel, GameObject&, test::PointerProbe&) { panel.SetActive(false); }},
+        {"switched off",
+         [](GameObject&, GameObject&, test::PointerProbe& probe) { probe.SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        test::UiWorld w;
+        GameObject& panel = w.AddImage("Panel", {0, 0}, {1280, 720});
+        GameObject& pad = w.AddImage("Pad", {0, 0}, {640, 720}, &panel.transform());
+        test::PointerProbe& probe = pad.AddComponent<test::PointerProbe>();
+        w.PointerDown(1, {100, 100});
+        w.PointerMove(1, {150, 120});
+        w.Step();
+        c.off(panel, pad, probe);
+        w.Step();
+        EXPECT_EQ(probe.seen, (Seen{"down 1", "drag 1 @150,120", "up 1"})) << c.name;
+        EXPECT_EQ(w.events().captured(1), nullptr) << c.name;
+        // Back on: the finger still down is no press any more.
+        pad.SetActive(true);
+        panel.SetActive(true);
+        probe.SetEnabled(true);
+        w.PointerMove(1, {200, 120});
+        w.PointerUp(1, {200, 120});
+        w.Step();
+        EXPECT_EQ(probe.seen.size(), 3u) << c.name;
+    }
 }
 
 class Fighter : public Behaviour {
