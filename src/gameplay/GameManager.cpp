@@ -23,6 +23,7 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Coins.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
 #include "progress/Progress.h"
@@ -224,7 +225,8 @@ void GameManager::LevelComplete() {
     WinCam->SetActive(false);
     WinCanvas->SetActive(false);
     Progress::UnlockAfterCompleting(LevelSelControler::Level_No);
-    Prefs::SetInt(keys::TotalCash, Prefs::GetInt(keys::TotalCash) + Progress::kCoinsPerCompletedLevel);
+    Prefs::SetInt(keys::TotalCash,
+                  AddCoins(Prefs::GetInt(keys::TotalCash), Progress::kCoinsPerCompletedLevel));
     StartRoutine(StopAfterCover(completeSound));
     Invoke("LoadingFalse", 2 * kEndScreenCover);
 }
