@@ -295,7 +295,10 @@ std::string Prefs::Open(const std::filesystem::path& file) {
     s.file = file;
     s.target = FollowLinks(file);
     s.name = file.string();
-    if (!TakeLock(s)) {
+    // A folder in the file's place gets no lock file beside it: it is refused below, untouched.
+    std::error_code ec;
+    bool folder = std::filesystem::is_directory(s.target, ec);
+    if (!folder && !TakeLock(s)) {
         // Two games saving their whole maps in turn would each wipe out the other's progress.
         Log::Error("{}: another game is using this progress file; this one plays without saving", s.name);
         s.writable = false;
