@@ -1,5 +1,7 @@
 #include "platform/app/Engine.h"
 
+#include "platform/app/SavingNotice.h"
+
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -75,6 +77,7 @@ void Engine::Frame(double realSeconds) {
     s.EndOfFrame();                   // 9
     scenes_.AdvanceLoads();
     Prefs::FlushIfChanged();
+    SavingNotice::Ensure(scene());
     AudioSystem::Update(Time::unscaledDeltaTime());  // real time, whatever the time scale
 }
 
