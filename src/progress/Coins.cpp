@@ -5,11 +5,10 @@
 namespace sq {
 
 int AddCoins(int balance, long long amount) {
-    // A balance is at most 2^31 - 1 and an amount at most 2^63 - 1 away from zero; clamping the amount to the
-    // width of an int first keeps the sum inside a long long.
-    if (amount > INT_MAX) amount = INT_MAX;
-    if (amount < INT_MIN) amount = INT_MIN;
-    long long sum = static_cast<long long>(balance) + amount;
+    long long sum = 0;
+    // Only an amount near the ends of a long long can overflow the sum; its sign says which way.
+    if (__builtin_add_overflow(static_cast<long long>(balance), amount, &sum))
+        return amount > 0 ? INT_MAX : INT_MIN;
     if (sum > INT_MAX) return INT_MAX;
     if (sum < INT_MIN) return INT_MIN;
     return static_cast<int>(sum);

@@ -51,17 +51,11 @@ struct Game {
         pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    // True when it already ended by itself; otherwise it is killed now.
+    // Kills it now; true when it had ended by itself before the signal could land.
     bool FinishedOrKill(int& code) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            return true;
-        }
         ::kill(pid, SIGKILL);
         code = Wait();
-        return false;
+        return code != 128 + SIGKILL;
     }
 };
 
@@ -166,7 +160,6 @@ TEST(KilledGame, ProgressIsWholeNeverOlderAndAPaidWinStays) {
             EXPECT_EQ(after.cash, before.cash + 2000);
             EXPECT_EQ(after.level, before.level + 1);
         } else {
-            EXPECT_EQ(code, 128 + SIGKILL);
             ++kills;
             // A kill lands before the payment or after it: paid in full or not at all.
             EXPECT_TRUE(after.cash == before.cash || after.cash == before.cash + 2000) << after.cash;

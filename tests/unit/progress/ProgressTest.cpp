@@ -44,17 +44,14 @@ TEST(Coins, AdditionsHoldAtTheLargest32BitValue) {
         int want;
     };
     const Case cases[] = {
-        {100, 2000, 2100},
-        {2147483000, 2000, INT_MAX},  // a win near the top
-        {INT_MAX, 1, INT_MAX},
-        {INT_MAX - 5, 5, INT_MAX},
+        {100, 2000, 2100},           {2147483000, 2000, INT_MAX},  // a win near the top
+        {INT_MAX, 1, INT_MAX},       {INT_MAX - 5, 5, INT_MAX},
         {0, 1LL << 40, INT_MAX},  // an amount wider than 32 bits
         {-50, 2000, 1950},        // a negative stored balance counts as stored
-        {INT_MIN, 10, INT_MIN + 10},
-        {100, -30, 70},
-        {INT_MIN, -1, INT_MIN},
-        {5, LLONG_MIN, INT_MIN},
-        {INT_MAX, LLONG_MAX, INT_MAX},
+        {INT_MIN, 10, INT_MIN + 10}, {100, -30, 70},
+        {INT_MIN, -1, INT_MIN},      {5, LLONG_MIN, INT_MIN},
+        {INT_MIN, 1LL << 31, 0},  // a wide amount is not cut to 32 bits before it is added
+        {-1, LLONG_MAX, INT_MAX},    {INT_MAX, LLONG_MAX, INT_MAX},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddCoins(c.balance, c.amount), c.want) << c.balance << " + " << c.amount;
