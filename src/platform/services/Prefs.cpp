@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -370,10 +369,10 @@ void Prefs::Flush(bool last) {
                 "run",
                 s.name, error);
             s.writable = false;
+            s.notSaving = "Progress cannot be saved this run: the progress file could not be backed up.";
             return;
         }
-        Log::Error("{}: saving without the keys it dropped; the file as it was is kept as {}", s.name,
-                   keptAs);
+        Log::Info("{}: saving without the keys it dropped; the file as it was is kept as {}", s.name, keptAs);
         s.keepOriginalFirst = false;
     }
     std::string error = WriteAtomically(s.target, Serialise(s), s.sync);
