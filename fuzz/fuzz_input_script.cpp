@@ -15,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputScript script;
     std::string error;
     script.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.jsonl", error);
+    // The log keeps its lines for tests; here they would look like memory growing with every input.
+    Log::ClearCaptured();
     return 0;
 }

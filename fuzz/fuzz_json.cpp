@@ -1,6 +1,7 @@
 // The layer under every data file: a whole file read, then typed reads of every kind, nested objects and
 // lists included, as the records make them.
 #include "Scratch.h"
+#include "platform/core/Log.h"
 #include "platform/services/JsonFile.h"
 #include "platform/services/JsonReader.h"
 
@@ -33,5 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)inner.Int("g", 0);
     (void)reader.Objects<Item>("h");
     (void)reader.error();
+    // The log keeps its lines for tests; here they would look like memory growing with every input.
+    Log::ClearCaptured();
     return 0;
 }

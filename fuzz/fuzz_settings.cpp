@@ -1,5 +1,6 @@
 // The settings files: the built-in one in the assets folder and the player's override beside their data.
 #include "Scratch.h"
+#include "platform/core/Log.h"
 #include "platform/services/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Put(assets / "settings.json", data, size);
     Settings::Load(assets, fuzz::Scratch() / "no-such-file.json");
     (void)Settings::Get("PrivacyPolicyAddress");
+    // The log keeps its lines for tests; here they would look like memory growing with every input.
+    Log::ClearCaptured();
     return 0;
 }
