@@ -161,7 +161,7 @@ TEST_F(PrefsFile, EachFileAfterARunThatSaves) {
         {"1e300", R"({"TotalCash": 1e300})", Case::Plain, 0, "", true, "outside 32 bits"},
         {"text where a number goes", R"({"TotalCash": "5000"})", Case::Plain, 0, "\"5000\"", false,
          "holds text"},
-        {"a folder", "", Case::Folder, 0, nullptr, false, "left as it is"},
+        {"a folder", "", Case::Folder, 0, "", false, "left as it is"},
         {"a symlink", R"({"TotalCash": 700})", Case::Link, 700, "700", false, ""},
         {"a read-only folder", R"({"TotalCash": 300})", Case::ReadOnlyFolder, 300, "300", false,
          "progress not saved"},
