@@ -7,7 +7,10 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/SavingNotice.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -267,6 +270,28 @@ TEST_F(PrefsFile, AChangeWhoseWriteFailedIsTriedOnceMoreAtExit) {
             fs::remove(blocker);
         }
     }
+}
+
+TEST_F(PrefsFile, ARunThatCannotSaveSaysSoOnScreenInEveryScene) {
+    test::TestWorld world;
+    Prefs::Open(file);
+    world.Step();
+    EXPECT_EQ(world.scene().Find(SavingNotice::kName), nullptr) << "a run that saves shows nothing";
+
+    fs::create_directories(file);  // a folder where the file should be
+    Prefs::Open(file);
+    world.Step();
+    GameObject* label = world.scene().Find(std::string(SavingNotice::kName) + "/Band/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->text(), Prefs::notSavingReason());
+    EXPECT_FALSE(Prefs::notSavingReason().empty());
+    world.Step();
+    EXPECT_EQ(world.scene().roots().size(), 1u) << "one notice, however many frames";
+
+    SceneManager::LoadScene("Other");
+    world.Step();
+    EXPECT_EQ(world.scene().name(), "Other");
+    EXPECT_NE(world.scene().Find(SavingNotice::kName), nullptr);
 }
 
 TEST(PrefsMemory, WithoutAFileTheStoreStillWorks) {
