@@ -1,6 +1,8 @@
 // streetquake: the command line.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -28,13 +30,14 @@ namespace {
 struct Args {
     bool headless = false;
     std::string scene;
-    std::optional<int> level;
+    // Numbers stay text until they are checked here, with messages that say what was expected.
+    std::optional<std::string> level;
     bool bot = false;
-    std::optional<uint64_t> frames;
-    std::optional<double> seconds;
+    std::optional<std::string> frames;
+    std::optional<std::string> seconds;
     std::string prefs;
     std::string data = SQ_ASSETS_DIR;
-    uint64_t seed = 1;
+    std::optional<std::string> seed;
     std::string size = "1280x720";
     std::string screenshot;
     std::string logLevel = "info";
@@ -53,10 +56,28 @@ int BadArgument(const std::string& message) {
     return 2;
 }
 
+// The whole of `text` as a plain decimal number: no sign, base prefix, exponent, spaces or overflow, so
+// "010" is ten and "0x10", "1e23" and "2^64" are refused.
+template <class T>
+bool ParseDecimal(std::string_view text, T& out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A finite decimal number of seconds; "nan", "inf" and values past a double's range are refused.
+bool ParseSeconds(std::string_view text, double& out) {
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
-    char x = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    if (!ParseDecimal(std::string_view(text).substr(0, x), w) ||
+        !ParseDecimal(std::string_view(text).substr(x + 1), h))
+        return false;
     return w >= 320 && h >= 240 && w <= 7680 && h <= 4320;
 }
 
@@ -69,12 +90,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", a.headless,
                  "Run without a window, frames of exactly 1/60 s as fast as possible");
     cli.add_option("--scene", a.scene, "Start in this scene instead of the boot scene");
-    cli.add_option("--level", a.level, "The level the gameplay scene plays (1 to 40)")
-        ->check(CLI::Range(1, 40));
+    cli.add_option("--level", a.level, "The level the gameplay scene plays (1 to 40)");
     cli.add_flag("--bot", a.bot, "The player's monster plays by itself");
-    cli.add_option("--frames", a.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", a.seconds, "Stop after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
+    cli.add_option("--frames", a.frames, "Stop after this many frames");
+    cli.add_option("--seconds", a.seconds, "Stop after this many seconds of game time");
     cli.add_option("--prefs", a.prefs, "The saved-progress file (default: the data folder of your account)");
     cli.add_option("--data", a.data, "The game's assets folder")->check(CLI::ExistingDirectory);
     cli.add_option("--seed", a.seed, "Seed of the random generator, for reproducible runs");
@@ -96,6 +115,25 @@ int main(int argc, char** argv) {
         return BadArgument(e.what());
     }
 
+    int levelNo = 0;
+    if (a.level && (!ParseDecimal(*a.level, levelNo) || levelNo < 1 || levelNo > 40))
+        return BadArgument("--level: expected a level number from 1 to 40, got " + *a.level);
+    std::optional<uint64_t> frames;
+    if (uint64_t n = 0; a.frames) {
+        if (!ParseDecimal(*a.frames, n) || n == 0)
+            return BadArgument("--frames: expected a positive whole number of frames, got " + *a.frames);
+        frames = n;
+    }
+    std::optional<double> seconds;
+    if (double n = 0; a.seconds) {
+        if (!ParseSeconds(*a.seconds, n) || n <= 0)
+            return BadArgument("--seconds: expected a positive number of seconds, got " + *a.seconds);
+        seconds = n;
+    }
+    uint64_t seed = 1;
+    if (a.seed && !ParseDecimal(*a.seed, seed))
+        return BadArgument("--seed: expected a whole number from 0 to 18446744073709551615, got " + *a.seed);
+
     int width = 0, height = 0;
     if (!ParseSize(a.size, width, height))
         return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
@@ -116,10 +154,13 @@ int main(int argc, char** argv) {
 
     sq::Resources::SetRoot(a.data);
     sq::Settings::Load(a.data);
-    sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
+    std::string unreadable =
+        sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
+    if (!a.prefs.empty() && !unreadable.empty())
+        return BadArgument("--prefs: '" + a.prefs + "' " + unreadable + "; name a progress file");
 
     sq::GameOptions& game = sq::CurrentGameOptions();
-    game.level = a.level.value_or(0);
+    game.level = levelNo;
     game.bot = a.bot;
     game.headless = a.headless;
     game.scripted = !a.input.empty();
@@ -128,7 +169,7 @@ int main(int argc, char** argv) {
 
     sq::EngineOptions options;
     options.headless = a.headless;
-    options.seed = a.seed;
+    options.seed = seed;
     sq::Engine engine(options);
     sq::RegisterScenes(engine.scenes());
     if (!a.scene.empty() && engine.scenes().IndexOf(a.scene) < 0) {
@@ -143,7 +184,7 @@ int main(int argc, char** argv) {
             [&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });
     }
 
-    sq::Trace::Emit("start", {{"headless", a.headless}, {"seed", a.seed}});
+    sq::Trace::Emit("start", {{"headless", a.headless}, {"seed", seed}});
     if (a.scene.empty())
         engine.Boot(0);
     else
@@ -151,7 +192,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (a.headless) {
-        code = sq::HeadlessDriver::Run(engine, a.frames, a.seconds);
+        code = sq::HeadlessDriver::Run(engine, frames, seconds);
     } else {
         sq::WindowOptions window;
         window.width = width;
@@ -159,7 +200,7 @@ int main(int argc, char** argv) {
         sq::WindowDriver driver(window);
         sq::InstallInterface(driver);
         if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
-        code = driver.Run(engine, a.frames, a.seconds);
+        code = driver.Run(engine, frames, seconds);
     }
     if (a.listButtons)
         for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';

@@ -13,6 +13,7 @@
 #include "platform/services/Minimap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Coins.h"
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 
@@ -55,14 +56,14 @@ void HealthController::HealthDeduct(float damage) {
     anim->SetBool("isDead", true);
     Minimap::RemoveMarker(gameObject());
     if (auto* enemy = GetComponent<EnemyAI>()) {
-        GameData::SetRewardCoin(GameData::GetRewardCoin() + reward);
+        GameData::SetRewardCoin(AddCoins(GameData::GetRewardCoin(), reward));
         hud->rewardText->SetText(FormatInt(GameData::GetRewardCoin()));
         enemy->SetEnabled(false);
     }
     if (auto* agent = GetComponent<NavMeshAgent>()) agent->Stop();
     deathSound->Play();
     if (!isPlayer || Constants::levelComplete) {
-        hud->reward += reward;
+        hud->reward = AddCoins(hud->reward, reward);
         // The player has no bar of its own, and a fall after the win still goes this way.
         if (healthBar) healthBar->SetActive(false);
         StartRoutine(Gap());
@@ -95,7 +96,7 @@ Routine HealthController::Gap() {
         if (hud->BeginEnding(GameManager::Outcome::Victory)) {
             Constants::levelComplete = true;
             hud->isLevelEnd = true;
-            hud->reward += hud->levelReward;
+            hud->reward = AddCoins(hud->reward, hud->levelReward);
             hud->waitForDance();
         }
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/Coins.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
 #include "progress/Progress.h"
@@ -239,7 +240,8 @@ void GameManager::LevelComplete() {
     WinCam->SetActive(false);
     WinCanvas->SetActive(false);
     Progress::UnlockAfterCompleting(LevelSelControler::Level_No);
-    Prefs::SetInt(keys::TotalCash, Prefs::GetInt(keys::TotalCash) + Endings().coinsPerCompletedLevel);
+    Prefs::SetInt(keys::TotalCash,
+                  AddCoins(Prefs::GetInt(keys::TotalCash), Endings().coinsPerCompletedLevel));
     StartRoutine(StopAfterCover(completeSound));
     Invoke("LoadingFalse", 2 * Endings().resultCoverSeconds);
 }

@@ -1,12 +1,12 @@
 #include "menus/InnAppUser.h"
 
-#include <climits>
 #include <string_view>
 
 #include "menus/MenuTuning.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Settings.h"
+#include "progress/Coins.h"
 #include "progress/Keys.h"
 
 namespace sq {
@@ -16,8 +16,7 @@ namespace {
 // rather than wrapping negative.
 bool PayOnce(std::string_view flag, int coins) {
     if (Prefs::GetInt(flag) != 0) return false;
-    long long cash = static_cast<long long>(Prefs::GetInt(keys::TotalCash)) + coins;
-    Prefs::SetInt(keys::TotalCash, static_cast<int>(cash > INT_MAX ? INT_MAX : cash));
+    Prefs::SetInt(keys::TotalCash, AddCoins(Prefs::GetInt(keys::TotalCash), coins));
     Prefs::SetInt(flag, 1);
     return true;
 }

@@ -132,8 +132,7 @@ void CarSelectionControler::PurchaseCar() {
     Cars& entry = *myCars[static_cast<size_t>(k)];
     const double balance = StoreCoins::Cash();
     if (entry.carPrice <= balance) {
-        _TotalCash =
-            StoreCoins::Store(keys::TotalCash, balance - entry.carPrice, StoreCoins::Rounding::HalfEven);
+        _TotalCash = StoreCoins::Spend(keys::TotalCash, balance - entry.carPrice);
         StoreCoins::MarkOwned(k);
         entry.isPurchased = true;
         TotalCash->SetText(FormatInt(static_cast<long long>(_TotalCash)));

@@ -1,8 +1,8 @@
 #include "store/RuntimeRoadMat.h"
 
+#include "menus/LevelSelControler.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
-#include "menus/LevelSelControler.h"
 #include "progress/Constants.h"
 
 namespace sq {

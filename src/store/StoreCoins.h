@@ -7,16 +7,14 @@ namespace sq {
 
 class StoreCoins {
 public:
-    // How a balance with a fraction becomes the stored integer: a purchase rounds half to even, a grant drops
-    // the fraction.
-    enum class Rounding { HalfEven, Truncate };
-
     // The stored "TotalCash" (0 when missing).
     static double Cash();
-    // Stores `balance` under `key`, held within the 32-bit range, and returns the integer stored.
-    static int Store(std::string_view key, double balance, Rounding rounding);
-    // Adds `coins` to the stored balance under `key` and returns the integer stored.
-    static int Grant(std::string_view key, double coins);
+    // Stores the balance left after a purchase under `key`, rounded half to even (prices may have fractions)
+    // and held within the 32-bit range, and returns the integer stored.
+    static int Spend(std::string_view key, double balance);
+    // Adds `coins` to the stored balance under `key`, stopping at the largest 32-bit value, and returns the
+    // integer stored.
+    static int Grant(std::string_view key, int coins);
 
     // Monster `index` is owned when either store has recorded it, since the character store and the monster
     // selection sell the same eight monsters; monster 0 is free and always owned.

@@ -140,7 +140,7 @@ void StoreManager::Buy() {
     const double price = StoreElements[static_cast<size_t>(Index)]._Price;
     const double balance = StoreCoins::Cash();
     if (balance >= price) {
-        _TotalCash = StoreCoins::Store(keys::TotalCash, balance - price, StoreCoins::Rounding::HalfEven);
+        _TotalCash = StoreCoins::Spend(keys::TotalCash, balance - price);
         ShowCash();
         StoreCoins::MarkOwned(Index);
         ShowStoreElement();
@@ -170,7 +170,7 @@ void StoreManager::AddCashWatchVideo() {
     ShowMessage("Watch to Get Cash");
 }
 
-void StoreManager::Grant(double coins) {
+void StoreManager::Grant(int coins) {
     _TotalCash = StoreCoins::Grant(keys::TotalCash, coins);
     ShowCash();
 }

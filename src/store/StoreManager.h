@@ -74,7 +74,7 @@ public:
 private:
     Routine ShowDialogue(std::string msg);
     void ShowCash();
-    void Grant(double coins);
+    void Grant(int coins);
     bool HasElement(int index) const;
     void ShowOwned(bool owned);
 };

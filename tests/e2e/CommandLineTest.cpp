@@ -37,6 +37,56 @@ TEST(CommandLine, BadArgumentsNameTheArgumentShowUsageAndExit2) {
     }
 }
 
+// Numbers are plain decimal, checked for overflow and finite, and a refusal says what was expected.
+TEST(CommandLine, NumbersAreReadStrictlyAndRefusalsSayWhatWasExpected) {
+    test::TempDir dir;
+    const std::string prefs = dir.File("prefs.json");
+    const std::string level = "--level: expected a level number from 1 to 40, got ";
+    const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::string frames = "--frames: expected a positive whole number of frames, got ";
+    const std::string seconds = "--seconds: expected a positive number of seconds, got ";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--level", "0x10"}, level + "0x10"},
+        {{"--level", "+5"}, level + "+5"},
+        {{"--level", " 5"}, level + " 5"},
+        {{"--level", "5.0"}, level + "5.0"},
+        {{"--level", "4294967297"}, level + "4294967297"},  // 2^32 + 1 must not wrap to 1
+        {{"--seed", "-1"}, seed + "-1"},
+        {{"--seed", "2^64"}, seed + "2^64"},
+        {{"--seed", "1e23"}, seed + "1e23"},
+        {{"--seed", "18446744073709551616"}, seed + "18446744073709551616"},
+        {{"--frames", "2^64"}, frames + "2^64"},
+        {{"--frames", "0"}, frames + "0"},
+        {{"--frames", "18446744073709551616"}, frames + "18446744073709551616"},
+        {{"--seconds", "nan"}, seconds + "nan"},
+        {{"--seconds", "inf"}, seconds + "inf"},
+        {{"--seconds", "1e400"}, seconds + "1e400"},
+        {{"--seconds", "-2"}, seconds + "-2"},
+        {{"--seconds", "0x1p3"}, seconds + "0x1p3"},
+        {{"--size", "99999999999x300"}, "--size: '99999999999x300' is not WIDTHxHEIGHT"},
+        {{"--prefs", dir.path.string()}, "--prefs: '" + dir.path.string() + "' cannot be read"},
+        // Accepted: a leading zero is still decimal, and the largest seed is a seed.
+        {{"--level", "010"}, ""},
+        {{"--seed", "18446744073709551615"}, ""},
+        {{"--seconds", "0.05"}, ""},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        std::vector<std::string> all = {"--headless", "--frames", "3", "--log-level", "off"};
+        if (args[0] == "--frames") all = {"--headless", "--log-level", "off"};
+        all.insert(all.end(), args.begin(), args.end());
+        if (args[0] != "--prefs") all.insert(all.end(), {"--prefs", prefs});
+        test::GameRun r = RunGame(all);
+        if (message.empty()) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("streetquake: " + message), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path)) << "a folder named as the file stays a folder";
+}
+
 TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndTracesWhatHappened) {
     test::TempDir dir;
     dir.Write("input.jsonl",

@@ -1,5 +1,7 @@
 #include "platform/app/Engine.h"
 
+#include "platform/app/SavingNotice.h"
+
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -78,6 +80,7 @@ void Engine::EndFrame(Scene& scene) {
     scene.EndOfFrame();
     scenes_.AdvanceLoads();  // `scene` may be gone from here on
     Prefs::FlushIfChanged();
+    SavingNotice::Ensure(this->scene());
 }
 
 void Engine::Frame(double realSeconds) {

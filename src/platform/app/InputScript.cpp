@@ -1,5 +1,6 @@
 #include "platform/app/InputScript.h"
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,8 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
         if (j.contains("frame")) {
             if (!ReadNumber(j, "frame", v, true, why) || v < 0)
                 return fail(why.empty() ? "field \"frame\": negative" : why);
+            // Past 2^53 a double no longer holds every whole frame, and past 2^64 it would not convert.
+            if (v > 9007199254740992.0) return fail("field \"frame\": too large");
             line.frame = static_cast<uint64_t>(v);
         } else if (j.contains("time")) {
             if (!ReadNumber(j, "time", v, true, why) || v < 0)
@@ -90,6 +93,7 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
             if (!ReadNumber(j, "x", x, true, why) || !ReadNumber(j, "y", y, true, why) ||
                 !ReadNumber(j, "finger", finger, false, why))
                 return fail(why);
+            if (finger < INT_MIN || finger > INT_MAX) return fail("field \"finger\": out of range");
             e.kind = t == "pointer_down"   ? InputEvent::Kind::PointerDown
                      : t == "pointer_move" ? InputEvent::Kind::PointerMove
                                            : InputEvent::Kind::PointerUp;

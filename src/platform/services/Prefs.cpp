@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -30,9 +32,13 @@ using Value = std::variant<int, std::string>;
 struct PrefsState {
     std::map<std::string, Value, std::less<>> entries;
     std::filesystem::path file;
+    std::filesystem::path target;            // what is written: `file`, or the file its links lead to
     std::string name = "prefs (not saved)";  // how log lines name the store
-    bool writable = true;                    // false when a broken file could not be kept aside
-    bool failing = false;                    // the last write failed; said once until a write succeeds
+    bool writable = true;                    // false when this run must not write the file
+    std::string notSaving;                   // why, for the player
+    bool keepOriginalFirst = false;          // the file held entries the store dropped: copy it aside first
+    int lockFd = -1;
+    bool failing = false;  // the last write failed; said once until a write succeeds
     bool sync = true;
     std::set<std::string, std::less<>> typeErrorsLogged;
 };
@@ -107,14 +113,65 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
-// Renames a file we cannot use to prefs.json.corrupt-<unix time>, so the player's data is never lost to a
-// rewrite. Returns 0, or the errno that kept it in place.
-int KeepAside(const std::filesystem::path& file, std::string& keptAs) {
+// prefs.json.corrupt-<unix time>, with a number after it when that name is taken.
+std::string AsideName(const std::filesystem::path& file) {
     std::string base = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
-    keptAs = base;
+    std::string name = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(keptAs, ec); ++n) keptAs = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Renames a file we cannot use aside, so the player's data is never lost to a rewrite. Returns 0, or the
+// errno that kept it in place.
+int KeepAside(const std::filesystem::path& file, std::string& keptAs) {
+    keptAs = AsideName(file);
     return ::rename(file.c_str(), keptAs.c_str()) == 0 ? 0 : errno;
+}
+
+// A file that loaded in part stays where it is until the first save, which would lose the rest: a copy goes
+// aside first. Returns "" or what went wrong.
+std::string CopyAside(const std::filesystem::path& file, std::string& keptAs) {
+    keptAs = AsideName(file);
+    std::error_code ec;
+    std::filesystem::copy_file(file, keptAs, ec);
+    return ec ? ec.message() : "";
+}
+
+// The file a chain of symbolic links ends at, so that a save replaces the target and the links stay. A loop
+// is left as it is; reading it then fails and the run plays unsaved.
+std::filesystem::path FollowLinks(std::filesystem::path p) {
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec));
+         ++hop) {
+        std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+// An advisory lock on FILE.lock for the whole run. Returns false only when another process holds it; a folder
+// where no lock can be made (read-only, missing) leaves the run unlocked, and its writes fail on their own.
+bool TakeLock(PrefsState& s) {
+    std::filesystem::path dir = s.target.parent_path().empty() ? "." : s.target.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string lock = s.target.string() + ".lock";
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Debug("{}: no lock beside it ({}); saving unguarded", s.name, std::strerror(errno));
+        return true;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    s.lockFd = fd;
+    return true;
 }
 
 // Why a stored value cannot be a preference, or "" when it can.
@@ -125,7 +182,11 @@ std::string Unusable(const nlohmann::json& v) {
         int64_t n = v.get<int64_t>();
         return n >= INT_MIN && n <= INT_MAX ? "" : "a number outside 32 bits";
     }
-    if (v.is_number_float()) return "not a whole number";
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) return "not a whole number";
+        return d >= INT_MIN && d <= INT_MAX ? "" : "a number outside 32 bits";
+    }
     return std::string("expected an integer or text, found ") +
            (v.is_boolean() ? "a boolean" : v.type_name());
 }
@@ -134,10 +195,13 @@ void Load(PrefsState& s, const nlohmann::json& object) {
     for (const auto& [key, v] : object.items()) {
         if (std::string why = Unusable(v); !why.empty()) {
             Log::Error("{}: key \"{}\" dropped: {}", s.name, key, why);
+            s.keepOriginalFirst = true;
             continue;
         }
         if (v.is_string())
             s.entries.emplace(key, v.get<std::string>());
+        else if (v.is_number_float())  // 5000.0, written by a hand or another tool, is 5000 coins
+            s.entries.emplace(key, static_cast<int>(v.get<double>()));
         else
             s.entries.emplace(key, static_cast<int>(v.get<int64_t>()));
     }
@@ -224,27 +288,51 @@ void Prefs::DeleteAll() {
     MarkChanged();
 }
 
-void Prefs::Open(const std::filesystem::path& file) {
+std::string Prefs::Open(const std::filesystem::path& file) {
     Close();
     PrefsState& s = State();
     s.file = file;
+    s.target = FollowLinks(file);
     s.name = file.string();
-    RemoveStaleTemporaries(file);
-    JsonFile::Result r = JsonFile::Read(file);
-    if (r.status == JsonFile::Status::Missing) return;
+    // A folder in the file's place gets no lock file beside it: it is refused below, untouched.
+    std::error_code ec;
+    bool folder = std::filesystem::is_directory(s.target, ec);
+    if (!folder && !TakeLock(s)) {
+        // Two games saving their whole maps in turn would each wipe out the other's progress.
+        Log::Error("{}: another game is using this progress file; this one plays without saving", s.name);
+        s.writable = false;
+        s.notSaving = "Another game is using this progress file: this one does not save.";
+    }
+    RemoveStaleTemporaries(s.target);
+    JsonFile::Result r = JsonFile::Read(s.target);
+    if (r.status == JsonFile::Status::Missing) return "";
+    if (r.status == JsonFile::Status::Unreadable) {
+        // A folder or a file we may not read is the player's, not ours to move or replace.
+        Log::Error("{}: {}; left as it is, progress will not be saved this run", s.name, r.detail);
+        s.writable = false;
+        s.notSaving = "Progress cannot be saved this run: the progress file cannot be read.";
+        return r.detail;
+    }
     if (r.status == JsonFile::Status::Ok && r.value.is_object()) {
         Load(s, r.value);
-        return;
+        return "";
     }
+    if (!s.writable) return "";  // the game holding the lock decides what to do with its file
     std::string why = r.status == JsonFile::Status::Ok ? "not a JSON object" : r.detail;
     std::string keptAs;
-    if (int error = KeepAside(file, keptAs); error == 0) {
+    if (int error = KeepAside(s.target, keptAs); error == 0) {
         Log::Error("{}: {}; kept aside as {}, starting from defaults", s.name, why, keptAs);
     } else {
         Log::Error("{}: {}; it could not be kept aside ({}), so progress will not be saved this run", s.name,
                    why, std::strerror(error));
         s.writable = false;
+        s.notSaving = "Progress cannot be saved this run: the progress file is damaged.";
     }
+    return "";
+}
+
+const std::string& Prefs::notSavingReason() {
+    return State().notSaving;
 }
 
 std::filesystem::path Prefs::DefaultPath() {
@@ -252,7 +340,9 @@ std::filesystem::path Prefs::DefaultPath() {
 }
 
 void Prefs::Close() {
-    FlushIfChanged();
+    // The last change of a run gets one more try when its write failed.
+    if (changed_ || State().failing) Flush(true);
+    if (State().lockFd >= 0) ::close(State().lockFd);
     bool sync = State().sync;
     State() = PrefsState();
     State().sync = sync;
@@ -267,18 +357,35 @@ const std::filesystem::path& Prefs::file() {
     return State().file;
 }
 
-void Prefs::Flush() {
+void Prefs::Flush(bool last) {
     changed_ = false;
     PrefsState& s = State();
     if (s.file.empty() || !s.writable) return;
-    std::string error = WriteAtomically(s.file, Serialise(s), s.sync);
+    if (s.keepOriginalFirst) {
+        std::string keptAs;
+        if (std::string error = CopyAside(s.target, keptAs); !error.empty()) {
+            Log::Error(
+                "{}: the keys it dropped could not be kept aside ({}), so progress will not be saved this "
+                "run",
+                s.name, error);
+            s.writable = false;
+            s.notSaving = "Progress cannot be saved this run: the progress file could not be backed up.";
+            return;
+        }
+        Log::Info("{}: saving without the keys it dropped; the file as it was is kept as {}", s.name, keptAs);
+        s.keepOriginalFirst = false;
+    }
+    std::string error = WriteAtomically(s.target, Serialise(s), s.sync);
     if (error.empty()) {
         if (s.failing) Log::Info("{}: progress saved again", s.name);
         s.failing = false;
         return;
     }
     // The change stays in memory; the next change tries again, and only the first failure is worth a line.
-    if (!s.failing) Log::Error("{}: progress not saved: {}", s.name, error);
+    if (!s.failing)
+        Log::Error("{}: progress not saved: {}", s.name, error);
+    else if (last)
+        Log::Error("{}: progress not saved at exit: {}", s.name, error);
     s.failing = true;
 }
 

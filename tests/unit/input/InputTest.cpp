@@ -81,6 +81,8 @@ TEST(InputScript, LinesAreCheckedUpFront) {
         {R"({"frame":1,"type":"key_down","key":"banana"})", "unknown key 'banana'"},
         {R"({"frame":1,"type":"pointer_down","x":"left","y":2})", "field \"x\": expected a number"},
         {R"({"frame":-1,"type":"quit"})", "negative"},
+        {R"({"frame":5.9e23,"type":"quit"})", "field \"frame\": too large"},  // found by fuzzing
+        {R"({"frame":1,"type":"pointer_down","x":1,"y":2,"finger":1e30})", "field \"finger\": out of range"},
         {R"({"frame":1,"type":"click"})", "field \"path\""},
         {R"({"frame":1,"type":"teleport"})", "unknown type 'teleport'"},
     };

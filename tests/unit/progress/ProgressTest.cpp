@@ -1,7 +1,10 @@
 // The saved-progress rules: unlocking, the reward-coin default, the range guards, composed keys.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/services/Prefs.h"
+#include "progress/Coins.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
 #include "progress/Progress.h"
@@ -23,6 +26,7 @@ TEST_F(ProgressRules, UnlockingMovesLevelAndAddlevelTogetherFromTheFrontierOnly)
         {6, 6, 3, 6, 6},       // an earlier level unlocks nothing
         {20, 20, 20, 20, 20},  // the last unlockable level stays the last
         {19, 19, 19, 20, 20}, {1, 1, 1, 2, 2},
+        {10, 1, 1, 10, 2},  // "level" ahead of "Addlevel": the unlocks already made stay
     };
     for (const Case& c : cases) {
         Prefs::SetInt(keys::level, c.level);
@@ -31,6 +35,26 @@ TEST_F(ProgressRules, UnlockingMovesLevelAndAddlevelTogetherFromTheFrontierOnly)
         EXPECT_EQ(Prefs::GetInt(keys::level), c.wantLevel) << c.completed;
         EXPECT_EQ(Prefs::GetInt(keys::Addlevel), c.wantAddlevel) << c.completed;
     }
+}
+
+TEST(Coins, AdditionsHoldAtTheLargest32BitValue) {
+    struct Case {
+        int balance;
+        long long amount;
+        int want;
+    };
+    const Case cases[] = {
+        {100, 2000, 2100},           {2147483000, 2000, INT_MAX},  // a win near the top
+        {INT_MAX, 1, INT_MAX},       {INT_MAX - 5, 5, INT_MAX},
+        {0, 1LL << 40, INT_MAX},  // an amount wider than 32 bits
+        {-50, 2000, 1950},        // a negative stored balance counts as stored
+        {INT_MIN, 10, INT_MIN + 10}, {100, -30, 70},
+        {INT_MIN, -1, INT_MIN},      {5, LLONG_MIN, INT_MIN},
+        {INT_MIN, 1LL << 31, 0},  // a wide amount is not cut to 32 bits before it is added
+        {-1, LLONG_MAX, INT_MAX},    {INT_MAX, LLONG_MAX, INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddCoins(c.balance, c.amount), c.want) << c.balance << " + " << c.amount;
 }
 
 TEST_F(ProgressRules, EmptyStoreShowsHundredRewardCoinsAndNoCash) {

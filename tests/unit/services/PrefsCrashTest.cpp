@@ -80,7 +80,8 @@ TEST(PrefsCrash, KilledWhileSavingLeavesAnOldOrNewCompleteFile) {
     EXPECT_EQ(Prefs::GetInt("gen"), lastGen);
     EXPECT_TRUE(Log::Captured().empty());
     for (const auto& e : std::filesystem::directory_iterator(dir.path))
-        EXPECT_EQ(e.path().filename(), "prefs.json") << "left behind: " << e.path();
+        EXPECT_TRUE(e.path().filename() == "prefs.json" || e.path().filename() == "prefs.json.lock")
+            << "left behind: " << e.path();
     Prefs::Close();
 }
 

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/SavingNotice.h"
 #include "platform/core/Log.h"
-#include "support/TestWorld.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace sq {
 namespace {
@@ -132,11 +137,83 @@ TEST_F(PrefsFile, BadEntriesAreDroppedAndTheRestLoads) {
     EXPECT_EQ(Prefs::GetString("DailyReward"), "false");
     EXPECT_EQ(Prefs::GetInt("min"), INT_MIN);
     EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
-    for (const char* key : {"half", "whole float", "list", "big", "small", "flag", "nothing", "nested"}) {
+    EXPECT_EQ(Prefs::GetInt("whole float"), 2);
+    for (const char* key : {"half", "list", "big", "small", "flag", "nothing", "nested"}) {
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
         EXPECT_EQ(Log::Count(fmt::format("{}: key \"{}\" dropped", file.string(), key)), 1) << key;
     }
     EXPECT_TRUE(Siblings("prefs.json.corrupt-").empty());
+}
+
+// What one run that changes a key leaves of the file it found, and what it said about it.
+TEST_F(PrefsFile, EachFileAfterARunThatSaves) {
+    struct Case {
+        const char* name;
+        const char* content;  // prefs.json as found ("" = see `kind`)
+        enum { Plain, Folder, Link, ReadOnlyFolder } kind = Plain;
+        int wantCash;           // "TotalCash" as the run reads it
+        const char* savedCash;  // in the file afterwards, as JSON ("" = the key is gone)
+        bool keptAside;         // a copy of the original beside it, byte for byte
+        const char* log;        // a line naming the file says this ("" = no line at all)
+    };
+    const Case cases[] = {
+        {"the 32-bit top", R"({"TotalCash": 2147483647})", Case::Plain, INT_MAX, "2147483647", false, ""},
+        {"a whole double", R"({"TotalCash": 5000.0})", Case::Plain, 5000, "5000", false, ""},
+        {"2^31", R"({"TotalCash": 2147483648})", Case::Plain, 0, "", true, "outside 32 bits"},
+        {"a fraction", R"({"TotalCash": 12.5})", Case::Plain, 0, "", true, "not a whole number"},
+        {"1e300", R"({"TotalCash": 1e300})", Case::Plain, 0, "", true, "outside 32 bits"},
+        {"text where a number goes", R"({"TotalCash": "5000"})", Case::Plain, 0, "\"5000\"", false,
+         "holds text"},
+        {"a folder", "", Case::Folder, 0, "", false, "left as it is"},
+        {"a symlink", R"({"TotalCash": 700})", Case::Link, 700, "700", false, ""},
+        {"a read-only folder", R"({"TotalCash": 300})", Case::ReadOnlyFolder, 300, "300", false,
+         "progress not saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Case::ReadOnlyFolder && ::geteuid() == 0) continue;  // root writes anywhere
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        fs::path real = file;
+        if (c.kind == Case::Folder) fs::create_directories(file / "inside");
+        if (c.kind == Case::Link) {
+            real = file.parent_path() / "elsewhere" / "real.json";
+            fs::create_directories(real.parent_path());
+            fs::create_symlink("elsewhere/real.json", file);
+        }
+        if (*c.content) WriteFile(real, c.content);
+        if (c.kind == Case::ReadOnlyFolder)
+            fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+        Log::ClearCaptured();
+
+        std::string unreadable = Prefs::Open(file);
+        EXPECT_EQ(unreadable.empty(), c.kind != Case::Folder) << unreadable;
+        EXPECT_EQ(Prefs::GetInt("TotalCash"), c.wantCash);
+        Prefs::SetInt("level", 2);
+        Prefs::Close();
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+
+        if (c.kind == Case::Folder) {
+            EXPECT_TRUE(fs::is_directory(file / "inside")) << "the folder is the player's";
+        } else {
+            EXPECT_EQ(fs::is_symlink(file), c.kind == Case::Link);
+            nlohmann::json saved = nlohmann::json::parse(ReadFile(real));
+            if (*c.savedCash)
+                EXPECT_EQ(saved["TotalCash"], nlohmann::json::parse(c.savedCash));
+            else
+                EXPECT_FALSE(saved.contains("TotalCash"));
+            EXPECT_EQ(saved.contains("level"), c.kind != Case::ReadOnlyFolder);
+        }
+        std::vector<fs::path> kept = Siblings("prefs.json.corrupt-");
+        ASSERT_EQ(kept.size(), c.keptAside ? 1u : 0u);
+        if (c.keptAside) {
+            EXPECT_EQ(ReadFile(kept[0]), c.content);
+        }
+        if (*c.log)
+            EXPECT_GE(Log::Count(c.log), 1) << c.log;
+        else
+            EXPECT_TRUE(Log::Captured().empty());
+    }
 }
 
 TEST_F(PrefsFile, WrongTypeReadGivesTheDefaultAndOneError) {
@@ -170,6 +247,51 @@ TEST_F(PrefsFile, FailedWriteIsReportedOnceAndRetriedOnTheNextChange) {
     nlohmann::json saved = nlohmann::json::parse(ReadFile(target));
     EXPECT_EQ(saved["frame"], 4) << "changes made while failing are kept";
     EXPECT_EQ(saved["later"], 1);
+}
+
+TEST_F(PrefsFile, AChangeWhoseWriteFailedIsTriedOnceMoreAtExit) {
+    fs::path blocker = dir / "blocked";
+    fs::path target = blocker / "prefs.json";
+    for (bool clearedBeforeExit : {true, false}) {
+        SCOPED_TRACE(clearedBeforeExit);
+        WriteFile(blocker, "");
+        Log::ClearCaptured();
+        Prefs::Open(target);
+        Prefs::SetInt("TotalCash", 2100);
+        Prefs::FlushIfChanged();
+        EXPECT_EQ(Log::Count(target.string()), 1);
+        if (clearedBeforeExit) fs::remove(blocker);
+        Prefs::Close();
+        if (clearedBeforeExit) {
+            EXPECT_EQ(nlohmann::json::parse(ReadFile(target))["TotalCash"], 2100);
+            fs::remove_all(blocker);
+        } else {
+            EXPECT_EQ(Log::Count(target.string() + ": progress not saved at exit"), 1);
+            fs::remove(blocker);
+        }
+    }
+}
+
+TEST_F(PrefsFile, ARunThatCannotSaveSaysSoOnScreenInEveryScene) {
+    test::TestWorld world;
+    Prefs::Open(file);
+    world.Step();
+    EXPECT_EQ(world.scene().Find(SavingNotice::kName), nullptr) << "a run that saves shows nothing";
+
+    fs::create_directories(file);  // a folder where the file should be
+    Prefs::Open(file);
+    world.Step();
+    GameObject* label = world.scene().Find(std::string(SavingNotice::kName) + "/Band/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->text(), Prefs::notSavingReason());
+    EXPECT_FALSE(Prefs::notSavingReason().empty());
+    world.Step();
+    EXPECT_EQ(world.scene().roots().size(), 1u) << "one notice, however many frames";
+
+    SceneManager::LoadScene("Other");
+    world.Step();
+    EXPECT_EQ(world.scene().name(), "Other");
+    EXPECT_NE(world.scene().Find(SavingNotice::kName), nullptr);
 }
 
 TEST(PrefsMemory, WithoutAFileTheStoreStillWorks) {
