@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
         return BadArgument("--scene: no scene named '" + a.scene + "' (scenes: " + names + ")");
     }
     script.SetClickHandler(&sq::EventSystem::ClickButtonAtPath);
+    script.SetClickableCheck(&sq::EventSystem::CanClickButtonAtPath);
     if (!a.input.empty()) {
         engine.SetInputHook(
             [&] { script.Feed(sq::Time::frameCount(), sq::Time::unscaledTime(), engine.scene()); });

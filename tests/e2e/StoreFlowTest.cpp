@@ -1,7 +1,10 @@
-// The store from outside the program: a fresh player chooses the free monster, the bot wins level 1, the
-// coins buy the next monster in the store, it is chosen, and the next level places it.
+// The whole game from outside the program, as a new player goes through it: consent, the menu, the store, a
+// level won by the bot, back to the menu with the coins it paid, a monster bought and chosen, and the next
+// level placing it. Every click waits for its button, so the script does not depend on how long the bot
+// takes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -22,57 +25,60 @@ std::vector<json> Trace(const test::TempDir& dir) {
     return out;
 }
 
-bool Shown(const std::vector<json>& trace, const std::string& path) {
-    bool shown = false;
-    for (const json& e : trace)
-        if (e["event"] == "active" && e["path"] == path) shown = e["active"].get<bool>();
-    return shown;
-}
-
-test::GameRun Menu(const test::TempDir& dir, const std::string& script) {
-    dir.Write("input.jsonl", script);
-    return test::RunGame({"--headless", "--scene", "MenuScene", "--prefs", dir.File("prefs.json"), "--input",
-                          dir.File("input.jsonl"), "--trace", dir.File("trace.jsonl"), "--log-level", "off"});
+std::string Clicks(const std::vector<std::string>& paths) {
+    std::string script;
+    for (const std::string& p : paths)
+        script += json{{"time", 0}, {"type", "click"}, {"path", p}, {"wait", true}}.dump() + "\n";
+    return script;
 }
 
 TEST(StoreFlow, CoinsWonInALevelBuyTheMonsterTheNextLevelPlaces) {
     test::TempDir dir;
-    test::GameRun r = Menu(dir, R"({"frame": 5, "type": "click", "path": "MenuCanvas/MenuPanel/PlayBtn"}
-{"frame": 10, "type": "click", "path": "MenuCanvas/StorePanel/Monsters/Monster1"}
-{"frame": 15, "type": "click", "path": "MenuCanvas/StorePanel/ActionColumn/SelectBtn"}
-{"frame": 20, "type": "quit"}
-)");
+    const std::string store = "MenuCanvas/StorePanel/", levels = "MenuCanvas/LevelSelectionPanel/";
+    dir.Write("input.jsonl", Clicks({"BootCanvas/PrivecyP/Card/AcceptBtn", "MenuCanvas/MenuPanel/PlayBtn",
+                                     store + "Monsters/Monster1", store + "ActionColumn/SelectBtn",
+                                     levels + "Modespanle/Mode1Btn", levels + "Mode1/LevelsButton1/Level1",
+                                     "Panels/LevelCompleteScreen/Card/HomeBtn",
+                                     "MenuCanvas/MenuPanel/PlayBtn", store + "Monsters/Monster2",
+                                     store + "ActionColumn/BuyBtn", store + "ActionColumn/SelectBtn",
+                                     levels + "Modespanle/Mode1Btn", levels + "Mode1/LevelsButton1/Level2",
+                                     // The second level is open once its HUD answers; the script ends there.
+                                     "HUD/PauseBtn"}) +
+                                 json{{"time", 0}, {"type", "quit"}}.dump() + "\n");
+    test::GameRun r = test::RunGame({"--headless", "--bot", "--prefs", dir.File("prefs.json"), "--input",
+                                     dir.File("input.jsonl"), "--trace", dir.File("trace.jsonl"),
+                                     "--log-level", "off", "--seconds", "400"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    json prefs = json::parse(dir.Read("prefs.json"));
-    EXPECT_EQ(prefs["TotalCash"], 100);
-    EXPECT_EQ(prefs["PurchasedCar0"], 1);
-    EXPECT_EQ(prefs["SelectedCar"], 0);
-    EXPECT_TRUE(Shown(Trace(dir), "MenuCanvas/LevelSelectionPanel"));
+    ASSERT_NE(r.out.find(R"("level":1,"outcome":"victory")"), std::string::npos) << r.out;
 
-    r = test::RunGame({"--headless", "--scene", "Gameplay", "--level", "1", "--bot", "--prefs",
-                       dir.File("prefs.json"), "--log-level", "off", "--seconds", "400"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_NE(r.out.find("\"outcome\":\"victory\""), std::string::npos) << r.out;
-    ASSERT_EQ(json::parse(dir.Read("prefs.json"))["TotalCash"], 2100);
-
-    r = Menu(dir, R"({"frame": 5, "type": "click", "path": "MenuCanvas/MenuPanel/PlayBtn"}
-{"frame": 10, "type": "click", "path": "MenuCanvas/StorePanel/Monsters/Monster2"}
-{"frame": 15, "type": "click", "path": "MenuCanvas/StorePanel/ActionColumn/BuyBtn"}
-{"frame": 20, "type": "click", "path": "MenuCanvas/StorePanel/ActionColumn/SelectBtn"}
-{"frame": 25, "type": "click", "path": "MenuCanvas/LevelSelectionPanel/Modespanle/Mode1Btn"}
-{"frame": 30, "type": "click", "path": "MenuCanvas/LevelSelectionPanel/Mode1/LevelsButton1/Level2"}
-{"time": 6, "type": "quit"}
-)");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    prefs = json::parse(dir.Read("prefs.json"));
-    EXPECT_EQ(prefs["TotalCash"], 100);
+    const json prices = json::parse(std::ifstream(std::string(SQ_ASSETS_DIR) + "/store.json"))["monsters"];
+    const int firstRun = 100, won = 2000, lizard = prices[1]["price"].get<int>();
+    const json prefs = json::parse(dir.Read("prefs.json"));
+    EXPECT_EQ(prefs["TotalCash"], firstRun + won - lizard);
     EXPECT_EQ(prefs["PurchasedCar1"], 1);
     EXPECT_EQ(prefs["PlayerLock1"], 1);
     EXPECT_EQ(prefs["SelectedCar"], 1);
-    std::vector<json> trace = Trace(dir);
-    // The level button's cover lasts levelLoadDelay (5 s); the level has opened by the 6 s quit.
-    EXPECT_TRUE(Shown(trace, "Player/Lizard")) << "the level places the monster just bought";
-    EXPECT_FALSE(Shown(trace, "Player/Ogre"));
+    EXPECT_EQ(prefs["level"], 2);
+
+    // The scenes in the order a player meets them, the menu showing the coins the level paid, and the second
+    // level opening with the monster just bought.
+    std::vector<std::string> scenes;
+    bool coinsShown = false, lizardPlaced = false, ogrePlaced = false;
+    for (const json& e : Trace(dir)) {
+        if (e["event"] == "scene_loaded") scenes.push_back(e["name"]);
+        const bool inSecondLevel = scenes.size() == 5;
+        if (e["event"] == "text" && e["path"] == "MenuCanvas/MenuPanel/CoinsTextPlate/CoinsText" &&
+            e["text"] == std::to_string(firstRun + won))
+            coinsShown = true;
+        if (inSecondLevel && e["event"] == "active" && e["active"] == true) {
+            lizardPlaced |= e["path"] == "Player/Lizard";
+            ogrePlaced |= e["path"] == "Player/Ogre";
+        }
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "MenuScene", "Gameplay", "MenuScene", "Gameplay"}));
+    EXPECT_TRUE(coinsShown) << "the menu shows the coins the level paid";
+    EXPECT_TRUE(lizardPlaced) << "the level places the monster just bought";
+    EXPECT_FALSE(ogrePlaced);
 }
 
 }  // namespace

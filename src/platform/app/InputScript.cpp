@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 namespace sq {
@@ -115,6 +116,10 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
         } else if (t == "click") {
             if (!j.contains("path") || !j["path"].is_string()) return fail("field \"path\": expected text");
             line.path = j["path"].get<std::string>();
+            if (j.contains("wait")) {
+                if (!j["wait"].is_boolean()) return fail("field \"wait\": expected true or false");
+                line.wait = j["wait"].get<bool>();
+            }
         } else if (t != "focus_lost" && t != "focus_gained" && t != "quit") {
             return fail("unknown type '" + t + "'");
         }
@@ -124,10 +129,21 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
 }
 
 void InputScript::Feed(uint64_t frame, double unscaledTime, Scene& scene) {
+    if (uint64_t loads = SceneManager::instance().loads(); loads != sceneLoads_) {
+        sceneLoads_ = loads;
+        sceneFirstFrame_ = frame;
+    }
+    bool waitedClickThisFrame = false;
     while (next_ < lines_.size()) {
         const Line& l = lines_[next_];
         bool due = l.frame ? frame >= *l.frame : unscaledTime + 1e-9 >= *l.time;
         if (!due) break;
+        if (l.wait) {
+            if (waitedClickThisFrame || frame == sceneFirstFrame_ || !clickable_ ||
+                !clickable_(scene, l.path))
+                break;
+            waitedClickThisFrame = true;
+        }
         ++next_;
         if (l.type == "click") {
             if (!click_ || !click_(scene, l.path))

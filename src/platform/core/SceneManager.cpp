@@ -88,6 +88,7 @@ void SceneManager::LoadNow(int buildIndex) {
     // The old scene goes first, with its routines and delayed calls; statics stay as they are.
     active_.reset();
     active_ = std::make_unique<Scene>(e.name, buildIndex);
+    ++loads_;
     active_->BeginBuild();
     e.builder(*active_);
     Trace::Emit("scene_loaded", {{"name", e.name}, {"index", buildIndex}});

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
     void LoadNow(int buildIndex);  // replaces the scene at once (start-up, tests)
     void AdvanceLoads();           // end of frame: async progress, then a pending load
     bool loadPending() const { return pendingIndex_ >= 0; }
+    // How many scenes have been loaded so far: tells one visit of a scene from the next.
+    uint64_t loads() const { return loads_; }
     void Unload();
 
 private:
@@ -61,6 +64,7 @@ private:
     std::vector<Entry> list_;
     std::unique_ptr<Scene> active_;
     int pendingIndex_ = -1;
+    uint64_t loads_ = 0;
     std::vector<Pending> async_;
 };
 

@@ -177,13 +177,25 @@ void EventSystem::Dispatch(Scene& scene) {
     }
 }
 
-bool EventSystem::ClickButtonAtPath(Scene& scene, std::string_view path) {
+namespace {
+Button* ClickableAt(Scene& scene, std::string_view path) {
     GameObject* o = scene.Find(path);
     Button* button = o ? o->GetComponent<Button>() : nullptr;
-    if (!button || !button->isActiveAndEnabled() || !button->interactable) {
+    return button && button->isActiveAndEnabled() && button->interactable ? button : nullptr;
+}
+}  // namespace
+
+bool EventSystem::CanClickButtonAtPath(Scene& scene, std::string_view path) {
+    return ClickableAt(scene, path) != nullptr;
+}
+
+bool EventSystem::ClickButtonAtPath(Scene& scene, std::string_view path) {
+    Button* button = ClickableAt(scene, path);
+    if (!button) {
         Log::Error("no active, interactable button at '{}'", path);
         return false;
     }
+    GameObject* o = &button->gameObject();
     Press press{kScriptedPointerId, Ref<GameObject>(o), {}, {}};
     Vec3 at = RectTransform::Of(*o).position();
     press.pressPosition = press.position = Vec2(at);

@@ -31,6 +31,8 @@ public:
     // Clicks the active, interactable button at an object path ("HUD/PunchBtn") as a pointer would, wherever
     // it lies on screen; false, with an error, when there is none.
     static bool ClickButtonAtPath(Scene& scene, std::string_view path);
+    // Whether ClickButtonAtPath would click a button now; logs nothing.
+    static bool CanClickButtonAtPath(Scene& scene, std::string_view path);
     // The object of the top-most raycast-target graphic under the point, or null.
     static GameObject* Raycast(const Scene& scene, Vec2 screenPoint);
 

@@ -85,6 +85,7 @@ TEST(InputScript, LinesAreCheckedUpFront) {
         {R"({"frame":1,"type":"pointer_down","x":1,"y":2,"finger":1e30})", "field \"finger\": out of range"},
         {R"({"frame":1,"type":"click"})", "field \"path\""},
         {R"({"frame":1,"type":"teleport"})", "unknown type 'teleport'"},
+        {R"({"frame":1,"type":"click","path":"A","wait":"yes"})", "field \"wait\": expected true or false"},
     };
     for (auto [text, want] : bad) {
         InputScript s;
@@ -112,6 +113,38 @@ TEST(InputScript, FeedsEachLineOnItsFrameOrTime) {
     Time::SetTimeScale(0);  // the script runs on real time: a pause does not hold it up
     w.Step(28);
     EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(s.finished());
+}
+
+// A waiting click holds the lines after it until its button can be clicked, then clicks at most one a frame.
+TEST(InputScript, AWaitingClickHoldsTheScriptUntilItsButtonCanBeClicked) {
+    test::TestWorld w;
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.Parse("{\"frame\":0,\"type\":\"click\",\"path\":\"A\",\"wait\":true}\n"
+                "{\"frame\":0,\"type\":\"click\",\"path\":\"B\",\"wait\":true}\n"
+                "{\"frame\":0,\"type\":\"key_down\",\"key\":\"j\"}\n",
+                "x", error))
+        << error;
+    bool clickable = false;
+    std::vector<std::pair<std::string, uint64_t>> clicked;
+    s.SetClickableCheck([&](Scene&, std::string_view) { return clickable; });
+    s.SetClickHandler([&](Scene&, std::string_view path) {
+        clicked.emplace_back(std::string(path), Time::frameCount());
+        return true;
+    });
+    w.engine().SetInputHook([&] { s.Feed(Time::frameCount(), Time::unscaledTime(), w.scene()); });
+    w.Step(3);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_FALSE(Input::GetKey(KeyCode::J)) << "the key waits behind the clicks";
+    clickable = true;
+    w.Step();
+    w.Step();
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[0].first, "A");
+    EXPECT_EQ(clicked[1].second, clicked[0].second + 1) << "one waited click a frame";
+    EXPECT_TRUE(Input::GetKey(KeyCode::J));
     EXPECT_TRUE(s.finished());
 }
 
