@@ -177,7 +177,7 @@ TEST(RecordChecks, RefuseWhatCannotPlayNamingTheField) {
         {"an hour and more", [](nlohmann::json& r) { r["timer"] = 5400; }, ""},
         {"enemy at the district's rim",
          [](nlohmann::json& r) {
-             r["Enemy2"] = {Spot({70, 0, -70}, 0, 40)};
+             r["Enemy2"] = nlohmann::json::array({Spot({70, 0, -70}, 0, 40)});
          },
          ""},
         {"no time", [](nlohmann::json& r) { r["timer"] = 0; }, "timer"},
@@ -185,17 +185,17 @@ TEST(RecordChecks, RefuseWhatCannotPlayNamingTheField) {
         {"time past any number", [](nlohmann::json& r) { r["timer"] = 1e39; }, "timer"},
         {"enemy without health",
          [](nlohmann::json& r) {
-             r["Enemy1"] = {Spot({1, 0, 1}, 0, 0)};
+             r["Enemy1"] = nlohmann::json::array({Spot({1, 0, 1}, 0, 0)});
          },
          "health"},
         {"enemy 300 m out",
          [](nlohmann::json& r) {
-             r["Enemy3"] = {Spot({300, 0, 5}, 0, 40)};
+             r["Enemy3"] = nlohmann::json::array({Spot({300, 0, 5}, 0, 40)});
          },
          "position"},
         {"enemy just past the rim",
          [](nlohmann::json& r) {
-             r["Enemy1"] = {Spot({5, 0, -70.5f}, 0, 40)};
+             r["Enemy1"] = nlohmann::json::array({Spot({5, 0, -70.5f}, 0, 40)});
          },
          "position"},
         {"monster off the ground",
@@ -212,12 +212,12 @@ TEST(RecordChecks, RefuseWhatCannotPlayNamingTheField) {
         {"reward past 32 bits", [](nlohmann::json& r) { r["reward"] = 2147483648LL; }, "reward"},
         {"negative enemy reward",
          [](nlohmann::json& r) {
-             r["Enemy1"] = {Spot({1, 0, 1}, 0, 40, -25)};
+             r["Enemy1"] = nlohmann::json::array({Spot({1, 0, 1}, 0, 40, -25)});
          },
          "reward"},
         {"enemy reward past 32 bits",
          [](nlohmann::json& r) {
-             r["Enemy1"] = {Spot({1, 0, 1}, 0, 40, 0)};
+             r["Enemy1"] = nlohmann::json::array({Spot({1, 0, 1}, 0, 40, 0)});
              r["Enemy1"][0]["reward"] = 3e9;
          },
          "reward"},
