@@ -14,7 +14,9 @@ using namespace ui;
 using namespace menu_kit;
 
 void BuildLoadingScene(Scene& s) {
-    const MainMenuData data = MainMenuData::Load();
+    const std::optional<MainMenuData> loaded = MainMenuData::LoadOrQuit();
+    if (!loaded) return;
+    const MainMenuData& data = *loaded;
     GameObject& root = Canvas(s, "Loading", 30);
     static auto glow = Sprite::Paint("LoadingGlow", 64, 64, [](Vec2 p) {
         float d = glm::length((p - Vec2(0.5f, 0.45f)) * Vec2(1.f, 1.6f));

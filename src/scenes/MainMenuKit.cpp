@@ -9,7 +9,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -84,8 +86,17 @@ MainMenuData MainMenuData::FromJson(const JsonReader& r) {
     return d;
 }
 
-MainMenuData MainMenuData::Load() {
-    return Resources::Load<MainMenuData>("mainmenu").value_or(MainMenuData{});
+std::optional<MainMenuData> MainMenuData::Load() {
+    return Resources::Load<MainMenuData>("mainmenu");
+}
+
+std::optional<MainMenuData> MainMenuData::LoadOrQuit() {
+    std::optional<MainMenuData> data = Load();
+    if (!data) {
+        Log::Error("the alternative menu cannot open without its data; the game ends");
+        Application::Quit(1);
+    }
+    return data;
 }
 
 namespace menu_kit {

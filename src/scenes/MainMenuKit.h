@@ -1,6 +1,7 @@
 #pragma once
 // What the alternative menu's two scenes ("MainMenu" and "LoadingScene") share: their designer data, their
 // look (the level HUD's dark cards, bold outlined labels and round buttons), and the plaza behind the menu.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,26 +22,28 @@ struct MissionLook {
     Vec4 colour{1, 1, 1, 1};
 };
 
-// assets/mainmenu.json. A file that cannot be read logs its file and field; the menu is then built with the
-// timings below and blank texts, so it still leads somewhere.
+// assets/mainmenu.json. A file that cannot be read logs its file and field, and the alternative menu does not
+// open: as with the other menus' data, the game ends with code 1.
 struct MainMenuData {
     static constexpr int kMissions = 4;
 
-    float loadingCoverSeconds = 2.f;
-    float loadingFillPerSecond = 0.5f;
-    float loadingSceneSeconds = 3.f;
-    float titlePulseScale = 1.2f;
-    float titlePulseSeconds = 0.5f;
-    int levelCount = 1;
+    float loadingCoverSeconds = 0;
+    float loadingFillPerSecond = 0;
+    float loadingSceneSeconds = 0;
+    float titlePulseScale = 0;
+    float titlePulseSeconds = 0;
+    int levelCount = 0;
     int environmentMonster = 0;
     std::string title, tagline;
     std::string play, rateUs, moreApps, privacy, exit, back, next, yes, no;
     std::string playerTitle, missionTitle, levelTitle, exitTitle, exitLine;
     std::string loadingLine, loadingTip, walletCaption;
-    std::vector<MissionLook> missions = std::vector<MissionLook>(kMissions);
+    std::vector<MissionLook> missions;
 
     static MainMenuData FromJson(const JsonReader& r);
-    static MainMenuData Load();
+    static std::optional<MainMenuData> Load();
+    // The data, or, when it cannot be read, the run ends with code 1 and the scene stays empty.
+    static std::optional<MainMenuData> LoadOrQuit();
 };
 
 namespace menu_kit {

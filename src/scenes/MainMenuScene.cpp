@@ -226,7 +226,9 @@ AudioSource& Sound(Scene& s, const char* name, const char* clip, bool loop) {
 }  // namespace
 
 void BuildMainMenu(Scene& s) {
-    const MainMenuData data = MainMenuData::Load();
+    const std::optional<MainMenuData> loaded = MainMenuData::LoadOrQuit();
+    if (!loaded) return;
+    const MainMenuData& data = *loaded;
     menu_kit::PlazaView(s);
     EvrLoader& loader = s.CreateGameObject("EnvironmentLoader").AddComponent<EvrLoader>();
     loader.Environment = PlazaTemplate(s, data.environmentMonster);

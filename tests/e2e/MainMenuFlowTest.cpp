@@ -50,7 +50,7 @@ class MainMenuFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(SQ_ASSETS_DIR);
-        data = MainMenuData::Load();
+        data = *MainMenuData::Load();
     }
     test::GameRun Run(const std::vector<Click>& clicks, const std::string& prefs, double seconds) {
         dir.Write("input.jsonl", Script(clicks));

@@ -23,7 +23,7 @@ protected:
         Prefs::Close();
         Resources::SetRoot(SQ_ASSETS_DIR);
         Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
-        data = MainMenuData::Load();
+        data = *MainMenuData::Load();
         RegisterScenes(engine.scenes());
     }
     // Frames of 1/60 s until `seconds` of game time have passed since the scene was loaded.

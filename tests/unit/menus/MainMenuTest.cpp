@@ -36,7 +36,7 @@ protected:
         Constants::ResetForRun();
         Resources::SetRoot(SQ_ASSETS_DIR);
         Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
-        data = MainMenuData::Load();
+        data = *MainMenuData::Load();
         RegisterScenes(engine.scenes());
     }
     void Open() {
@@ -196,7 +196,7 @@ TEST_F(MainMenu, ALinkWithoutAnAddressLogsAnErrorAndOpensNothing) {
 namespace sq {
 namespace {
 
-TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuStillOpens) {
+TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuDoesNotOpen) {
     std::ifstream in(std::string(SQ_ASSETS_DIR) + "/mainmenu.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     struct Case {
@@ -218,18 +218,22 @@ TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuStillOpens) {
         dir.Write("mainmenu.json", bad.dump());
         Resources::SetRoot(dir.path);
         Log::ClearCaptured();
-        const MainMenuData d = MainMenuData::Load();
+        EXPECT_FALSE(MainMenuData::Load());
         EXPECT_TRUE(Log::Contains("mainmenu.json"));
         EXPECT_TRUE(Log::Contains(c.field));
-        EXPECT_EQ(d.missions.size(), static_cast<size_t>(MainMenuData::kMissions));
-        // The scene is still whole: its buttons lead where they should.
-        Prefs::Close();
-        Engine engine;
-        RegisterScenes(engine.scenes());
-        engine.Boot("MainMenu");
-        engine.Frame(1.0 / 60);
-        EXPECT_NE(engine.scene().Find("Menu/PlayBtn"), nullptr);
-        EXPECT_NE(engine.scene().FindObjectOfType<LevelIndex>(true), nullptr);
+        // Neither scene of the alternative menu opens half made: the run ends with code 1.
+        for (const char* scene : {"MainMenu", "LoadingScene"}) {
+            Prefs::Close();
+            Application::Reset();
+            Engine engine;
+            RegisterScenes(engine.scenes());
+            engine.Boot(scene);
+            engine.Frame(1.0 / 60);
+            EXPECT_EQ(engine.scene().Find("Menu/PlayBtn"), nullptr) << scene;
+            EXPECT_TRUE(Application::quitRequested()) << scene;
+            EXPECT_EQ(Application::exitCode(), 1) << scene;
+        }
+        Application::Reset();
     }
     Resources::SetRoot(SQ_ASSETS_DIR);
 }
