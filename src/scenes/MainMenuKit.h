@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Palette.h"
 #include "scenes/UiKit.h"
 
 namespace sq {
@@ -48,16 +49,9 @@ struct MainMenuData {
 
 namespace menu_kit {
 
-inline constexpr Vec4 kCard{0.1f, 0.12f, 0.2f, 0.95f};
-inline constexpr Vec4 kDim{0.02f, 0.03f, 0.06f, 0.72f};
-inline constexpr Vec4 kBarBack{0.05f, 0.05f, 0.08f, 0.75f};
-inline constexpr Vec4 kGreen{0.25f, 0.72f, 0.33f, 1};
-inline constexpr Vec4 kBlue{0.22f, 0.5f, 0.9f, 1};
-inline constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
-inline constexpr Vec4 kOrange{0.96f, 0.58f, 0.16f, 1};
-inline constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
-inline constexpr Vec4 kGrey{0.4f, 0.42f, 0.5f, 1};
-inline constexpr Vec4 kPale{0.9f, 0.92f, 1, 1};
+// The HUD's colours.
+using namespace palette;
+inline constexpr Vec4 kPale = kSoftText;
 
 // A round button calling `operation` on `target` (with `arg`); with a click sound, it also plays that,
 // after the operation.

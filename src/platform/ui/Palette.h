@@ -15,5 +15,7 @@ inline constexpr Vec4 kRed{0.86f, 0.25f, 0.22f, 1};
 inline constexpr Vec4 kOrange{0.96f, 0.58f, 0.16f, 1};
 inline constexpr Vec4 kPurple{0.58f, 0.33f, 0.86f, 1};
 inline constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
+inline constexpr Vec4 kGrey{0.4f, 0.42f, 0.5f, 1};   // back buttons
+inline constexpr Vec4 kSlate{0.3f, 0.32f, 0.45f, 1};  // buttons that lead away from the game
 
 }  // namespace sq::palette
