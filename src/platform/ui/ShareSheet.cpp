@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Links.h"
 #include "platform/services/PercentEncoding.h"
@@ -137,6 +138,10 @@ void ShareSheet::Email() {
 
 void ShareSheet::Close() {
     gameObject().SetActive(false);
+}
+
+void ShareSheet::Update() {
+    if (Input::GetButtonDown("Cancel")) Close();
 }
 
 }  // namespace sq

@@ -27,6 +27,8 @@ public:
     void Email();
     // Hides the panel.
     void Close();
+    // The back key (Escape, a controller's Back) closes the panel, as it would a phone's share sheet.
+    void Update() override;
 
     const std::string& subject() const { return subject_; }
     const std::string& text() const { return text_; }

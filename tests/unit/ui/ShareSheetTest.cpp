@@ -59,6 +59,15 @@ TEST_F(ShareSheetTest, ShareTracesFirstThenShowsThePanelAndASecondShareReusesIt)
     EXPECT_EQ(shares[1]["subject"], "Second");
 }
 
+TEST_F(ShareSheetTest, TheBackKeyClosesThePanel) {
+    ShareSheet::Share("Streetquake", "Come and play");
+    w.Step();
+    ASSERT_TRUE(Shown(w.scene()));
+    Input::Queue({InputEvent::Kind::KeyDown, KeyCode::Escape});
+    w.Step();
+    EXPECT_FALSE(Shown(w.scene()));
+}
+
 TEST_F(ShareSheetTest, CopyPutsTheTextOnTheClipboardAndSaysSoOnlyWhenTheClipboardTookIt) {
     for (bool accepts : {true, false}) {
         SCOPED_TRACE(accepts);
