@@ -10,6 +10,8 @@ import glob
 import json
 import math
 import os
+import shutil
+import subprocess
 
 import make_levels as ml
 
@@ -168,6 +170,18 @@ def fmt(places):
     return ", ".join("{%.1ff, %.1ff, %.1ff}" % p for p in places)
 
 
+# The north street's queue and bus, placed by hand where no level puts a fighter near; written as they stand.
+NORTH_STREET = [
+    "        // Placed by hand on the north street, where no level puts a fighter near.",
+    "        // Each end turns through a point between the lanes; the queue moves on 2 m short of each point.",
+    "        p.queueLoop = {{-2.2f, 0.f, 66.0f}, {-2.2f, 0.f, 47.0f}, {-1.0f, 0.f, 44.6f},",
+    "                       {0.2f, 0.f, 47.0f},  {0.2f, 0.f, 66.0f},  {-1.0f, 0.f, 68.4f}};",
+    "        p.queue = {{{-2.2f, 60.0f, 180.0f}, 1}, {{0.2f, 52.0f, 0.0f}, 4}};",
+    "        p.stopLine = {-2.2f, 0.7f, 47.5f};",
+    "        p.bus = {3.75f, 57.0f, 0.0f};",
+]
+
+
 def main():
     fx, fz, fr = fountain()
     placed = [(fx, fz, fr + 2.0)]
@@ -210,6 +224,7 @@ def main():
         "        p.parkedCars = {%s};" % fmt(cars),
         "        p.trafficLoop = {%s};" % ", ".join("{%.1ff, 0.f, %.1ff}" % c for c in loop),
         "        p.traffic = {%s};" % ", ".join("{{%.1ff, %.1ff, %.1ff}, %d}" % (x, z, y, k) for (x, z, y, k) in movers),
+    ] + NORTH_STREET + [
         "        return p;",
         "    }();",
         "    return props;",
@@ -217,8 +232,12 @@ def main():
         "",
         "}  // namespace sq",
     ]
-    with open(os.path.join(ROOT, "src", "scenes", "CityProps.cpp"), "w") as f:
+    out = os.path.join(ROOT, "src", "scenes", "CityProps.cpp")
+    with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
+    # Laid out as the rest of the tree, so a run that changes no place changes no line.
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", out], check=True)
     print(f"fountain ({fx}, {fz}) r {fr}; lamps {len(lamps) + len(plaza_lamps)}, trees {len(trees) + len(plaza_trees)}, "
           f"benches {len(benches)}, planters {len(planters)}, parked cars {len(cars)}, traffic {len(movers)}")
 
