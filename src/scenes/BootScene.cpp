@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MenuKit.h"
+#include "store/StoreData.h"
 
 namespace sq {
 
@@ -16,7 +17,8 @@ using namespace ui;
 using namespace menu;
 
 bool FrontEndDataReady() {
-    if (MenuTuning::Get()) return true;
+    // The store is where every game goes on from the menu, so the menus need its data too.
+    if (MenuTuning::Get() && StoreData::Read()) return true;
     Log::Error("the menus cannot open without their data; the game ends");
     Application::Quit(1);
     return false;

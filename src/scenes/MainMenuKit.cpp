@@ -23,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "scenes/CityKit.h"
 #include "scenes/MonsterLooks.h"
+#include "store/StoreData.h"
 
 namespace sq {
 
@@ -92,7 +93,8 @@ std::optional<MainMenuData> MainMenuData::Load() {
 
 std::optional<MainMenuData> MainMenuData::LoadOrQuit() {
     std::optional<MainMenuData> data = Load();
-    if (!data) {
+    // The character carousel is the alternative menu's way on, so it needs the store's data too.
+    if (!data || !StoreData::Read()) {
         Log::Error("the alternative menu cannot open without its data; the game ends");
         Application::Quit(1);
     }

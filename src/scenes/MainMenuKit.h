@@ -23,8 +23,8 @@ struct MissionLook {
     Vec4 colour{1, 1, 1, 1};
 };
 
-// assets/mainmenu.json. A file that cannot be read logs its file and field, and the alternative menu does not
-// open: as with the other menus' data, the game ends with code 1.
+// assets/mainmenu.json. A file that cannot be read (this one or the store's) logs its file and field, and the
+// alternative menu does not open: as with the other menus' data, the game ends with code 1.
 struct MainMenuData {
     static constexpr int kMissions = 4;
 
@@ -43,7 +43,8 @@ struct MainMenuData {
 
     static MainMenuData FromJson(const JsonReader& r);
     static std::optional<MainMenuData> Load();
-    // The data, or, when it cannot be read, the run ends with code 1 and the scene stays empty.
+    // The data, or, when it or the store's cannot be read, the run ends with code 1 and the scene stays
+    // empty.
     static std::optional<MainMenuData> LoadOrQuit();
 };
 

@@ -25,8 +25,12 @@ StoreData StoreData::FromJson(const JsonReader& r) {
     return d;
 }
 
+std::optional<StoreData> StoreData::Read() {
+    return Resources::Load<StoreData>("store");
+}
+
 StoreData StoreData::Load() {
-    return Resources::Load<StoreData>("store").value_or(StoreData{});
+    return Read().value_or(StoreData{});
 }
 
 }  // namespace sq

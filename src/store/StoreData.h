@@ -1,6 +1,7 @@
 #pragma once
 // The store's designer values: the eight monsters' names and prices, the alternative menu's six characters
 // and their reward-coin prices, and how long the store's notices stay up. Read from assets/store.json.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ struct StoreData {
     };
     std::vector<Monster> monsters;
     std::vector<Character> characters;
-    float dialogueSeconds = 3.f;
-    float notEnoughSeconds = 2.f;
-    float turntableDegreesPerSecond = 30.f;
+    float dialogueSeconds = 0;
+    float notEnoughSeconds = 0;
+    float turntableDegreesPerSecond = 0;
 
     static StoreData FromJson(const JsonReader& r);
-    // assets/store.json; a file that cannot be read gives an empty store, with the error logged.
+    // assets/store.json, or nothing when it cannot be read (the error logged): the menus then do not open.
+    static std::optional<StoreData> Read();
+    // The same, with an empty store in place of an unreadable file.
     static StoreData Load();
 };
 

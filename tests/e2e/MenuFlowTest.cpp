@@ -273,18 +273,39 @@ TEST(MenuFlow, QuitEndsTheRunWithCodeZeroAfterItsWait) {
         << "long before --seconds";
 }
 
-// Without its data the front end cannot open: one error names the file and the field, and the run ends.
+// Without their data the front end's screens cannot open: one error names the file and the field, and the
+// run ends, whichever menu it starts in.
 TEST(MenuFlow, BrokenMenuDataEndsTheRunWithCodeOne) {
-    test::TempDir dir;
-    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
-    json menus = json::parse(std::ifstream(dir.File("assets/menus.json")));
-    menus["waits"]["acceptWait"] = "soon";
-    std::ofstream(dir.File("assets/menus.json")) << menus.dump();
-    test::GameRun r = test::RunGame(
-        {"--headless", "--seconds", "5", "--data", dir.File("assets"), "--prefs", dir.File("prefs.json")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("menus.json"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("acceptWait"), std::string::npos) << r.err;
+    struct Case {
+        const char* file;
+        std::vector<std::string> where;  // the value spoiled
+        const char* scene;               // where the run starts: "" = the boot scene
+    };
+    const Case cases[] = {
+        {"menus.json", {"waits", "acceptWait"}, ""},
+        {"store.json", {"dialogueSeconds"}, ""},
+        {"store.json", {"dialogueSeconds"}, "MenuScene"},
+        {"store.json", {"dialogueSeconds"}, "MainMenu"},
+        {"mainmenu.json", {"loadingSceneSeconds"}, "LoadingScene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " from " + c.scene);
+        test::TempDir dir;
+        fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+        const std::string file = dir.File("assets/" + std::string(c.file));
+        json data = json::parse(std::ifstream(file));
+        json* spoiled = &data;
+        for (const std::string& key : c.where) spoiled = &(*spoiled)[key];
+        *spoiled = "soon";
+        std::ofstream(file) << data.dump();
+        std::vector<std::string> args = {
+            "--headless", "--seconds", "5", "--data", dir.File("assets"), "--prefs", dir.File("prefs.json")};
+        if (*c.scene) args.insert(args.end(), {"--scene", c.scene});
+        test::GameRun r = test::RunGame(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.where.back()), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace
