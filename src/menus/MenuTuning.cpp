@@ -65,16 +65,8 @@ MenuTuning MenuTuning::FromJson(const JsonReader& r) {
     return t;
 }
 
-const std::optional<MenuTuning>& MenuTuning::Get() {
-    static std::filesystem::path readFrom;
-    static std::optional<MenuTuning> tuning;
-    static bool read = false;
-    if (!read || readFrom != Resources::root()) {
-        tuning = Resources::Load<MenuTuning>("menus");
-        readFrom = Resources::root();
-        read = true;
-    }
-    return tuning;
+const MenuTuning* MenuTuning::Get() {
+    return Resources::Shared<MenuTuning>("menus");
 }
 
 const MenuTuning& MenuTuning::Values() {
@@ -84,7 +76,7 @@ const MenuTuning& MenuTuning::Values() {
         t.texts.promotedTitles.assign(kPromotedTitles, "");
         return t;
     }();
-    const auto& t = Get();
+    const MenuTuning* t = Get();
     return t ? *t : none;
 }
 

@@ -28,7 +28,7 @@ struct MenuTuning {
     static MenuTuning FromJson(const JsonReader& r);
     // Read once per assets folder; absent (with one error naming the file and the field) when the file is
     // missing or wrong.
-    static const std::optional<MenuTuning>& Get();
+    static const MenuTuning* Get();
     // The values, or, when the file could not be read, zero waits and no rewards: a screen built without its
     // data stays usable while the run ends (see the scene builders).
     static const MenuTuning& Values();

@@ -51,10 +51,12 @@ struct Appearance {
         return a;
     }
 
-    // The file read once a run: the materials are shared by every level after it.
+    // The file read once per assets folder: the materials are shared by every level after it. A file that
+    // cannot be read leaves every look as the scene made it.
     static const Appearance& Get() {
-        static const Appearance loaded = Resources::Load<Appearance>("appearance").value_or(Appearance{});
-        return loaded;
+        static const Appearance none;
+        const Appearance* loaded = Resources::Shared<Appearance>("appearance");
+        return loaded ? *loaded : none;
     }
 };
 

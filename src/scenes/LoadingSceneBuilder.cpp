@@ -14,7 +14,7 @@ using namespace ui;
 using namespace menu_kit;
 
 void BuildLoadingScene(Scene& s) {
-    const std::optional<MainMenuData> loaded = MainMenuData::LoadOrQuit();
+    const MainMenuData* loaded = MainMenuData::LoadOrQuit();
     if (!loaded) return;
     const MainMenuData& data = *loaded;
     GameObject& root = Canvas(s, "Loading", 30);

@@ -87,16 +87,17 @@ MainMenuData MainMenuData::FromJson(const JsonReader& r) {
     return d;
 }
 
-std::optional<MainMenuData> MainMenuData::Load() {
-    return Resources::Load<MainMenuData>("mainmenu");
+const MainMenuData* MainMenuData::Load() {
+    return Resources::Shared<MainMenuData>("mainmenu");
 }
 
-std::optional<MainMenuData> MainMenuData::LoadOrQuit() {
-    std::optional<MainMenuData> data = Load();
+const MainMenuData* MainMenuData::LoadOrQuit() {
+    const MainMenuData* data = Load();
     // The character carousel is the alternative menu's way on, so it needs the store's data too.
     if (!data || !StoreData::Read()) {
         Log::Error("the alternative menu cannot open without its data; the game ends");
         Application::Quit(1);
+        return nullptr;
     }
     return data;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the alternative menu's two scenes ("MainMenu" and "LoadingScene") share: their designer data, their
 // look (the level HUD's dark cards, bold outlined labels and round buttons), and the plaza behind the menu.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,11 @@ struct MainMenuData {
     std::vector<MissionLook> missions;
 
     static MainMenuData FromJson(const JsonReader& r);
-    static std::optional<MainMenuData> Load();
+    // Read once per assets folder; null when it cannot be read.
+    static const MainMenuData* Load();
     // The data, or, when it or the store's cannot be read, the run ends with code 1 and the scene stays
     // empty.
-    static std::optional<MainMenuData> LoadOrQuit();
+    static const MainMenuData* LoadOrQuit();
 };
 
 namespace menu_kit {

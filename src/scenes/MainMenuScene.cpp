@@ -226,7 +226,7 @@ AudioSource& Sound(Scene& s, const char* name, const char* clip, bool loop) {
 }  // namespace
 
 void BuildMainMenu(Scene& s) {
-    const std::optional<MainMenuData> loaded = MainMenuData::LoadOrQuit();
+    const MainMenuData* loaded = MainMenuData::LoadOrQuit();
     if (!loaded) return;
     const MainMenuData& data = *loaded;
     menu_kit::PlazaView(s);

@@ -1,6 +1,7 @@
 #include "scenes/StreetLife.h"
 
 #include "combat/Destroy.h"
+#include "platform/core/HideAfter.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,7 +11,6 @@
 #include "scenes/CarBuilder.h"
 #include "scenes/CityProps.h"
 #include "scenes/FireWhenNear.h"
-#include "platform/core/HideAfter.h"
 #include "scenes/TrafficLight.h"
 
 namespace sq {
@@ -74,7 +74,7 @@ GameObject& FireAtPlayer(Scene& s) {
 
 void BuildStreetLife(Scene& s, GameObject& player) {
     // A bad file was named with its field; the street stays empty and the level plays on.
-    const std::optional<StreetTuning> tuning = Resources::Load<StreetTuning>("street");
+    const StreetTuning* tuning = Resources::Shared<StreetTuning>("street");
     if (!tuning) return;
     const CityProps& props = CityProps::Get();
     GameObject& street = s.CreateGameObject("StreetLife");

@@ -25,12 +25,13 @@ StoreData StoreData::FromJson(const JsonReader& r) {
     return d;
 }
 
-std::optional<StoreData> StoreData::Read() {
-    return Resources::Load<StoreData>("store");
+const StoreData* StoreData::Read() {
+    return Resources::Shared<StoreData>("store");
 }
 
 StoreData StoreData::Load() {
-    return Read().value_or(StoreData{});
+    const StoreData* data = Read();
+    return data ? *data : StoreData{};
 }
 
 }  // namespace sq

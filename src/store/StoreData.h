@@ -1,7 +1,6 @@
 #pragma once
 // The store's designer values: the eight monsters' names and prices, the alternative menu's six characters
 // and their reward-coin prices, and how long the store's notices stay up. Read from assets/store.json.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,9 @@ struct StoreData {
     float turntableDegreesPerSecond = 0;
 
     static StoreData FromJson(const JsonReader& r);
-    // assets/store.json, or nothing when it cannot be read (the error logged): the menus then do not open.
-    static std::optional<StoreData> Read();
+    // assets/store.json, read once per assets folder; null when it cannot be read (the error logged): the
+    // menus then do not open.
+    static const StoreData* Read();
     // The same, with an empty store in place of an unreadable file.
     static StoreData Load();
 };
