@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/MenuKit.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
 #include "scenes/StoreLook.h"
@@ -55,8 +56,8 @@ PlayerSelection& BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) 
         choice.MissionSelectionScreen = menu.MissionSelectionScreen;
         Transform& t = character.transform();
         Label(s, t, "Name", MonsterLooks::Get(c.monster).name, kTop, {0, -100}, {500, 60}, 44);
-        Image& lock = Panel(s, t, "Locked", kCentre, {0, -40}, {80, 94}, {1, 0.85f, 0.35f, 0.95f},
-                            storelook::Padlock());
+        Image& lock =
+            Panel(s, t, "Locked", kCentre, {0, -40}, {80, 94}, {1, 0.85f, 0.35f, 0.95f}, menu::Padlock());
         lock.preserveAspect = true;
         Text& price = Label(s, t, "Price", "$ " + FormatInt(c.price), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
                             {-140, 40}, {220, 80}, 40, TextAnchor::MiddleCenter, kGold);

@@ -132,32 +132,6 @@ Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& opera
     return b;
 }
 
-std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> made;
-    const int w = std::max(8, static_cast<int>(size.x)), h = std::max(8, static_cast<int>(size.y));
-    const int r = static_cast<int>(std::min({radius, size.x / 2, size.y / 2}));
-    auto& sprite = made[{w, h, r}];
-    if (!sprite) sprite = Sprite::RoundedRect(w, h, static_cast<float>(r));
-    return sprite;
-}
-
-std::shared_ptr<Sprite> Padlock() {
-    static auto sprite = Sprite::Paint("Padlock", 64, 64, [](Vec2 p) {
-        auto inside = [](float d) { return std::clamp(0.5f - d * 64.f, 0.f, 1.f); };  // one soft pixel
-        // The body: a rounded box in the lower part.
-        Vec2 q = glm::abs(p - Vec2(0.5f, 0.33f)) - Vec2(0.28f, 0.2f);
-        float body = glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - 0.05f;
-        // The shackle: the upper half of a ring.
-        float ring = std::abs(glm::length(p - Vec2(0.5f, 0.58f)) - 0.18f) - 0.055f;
-        if (p.y < 0.58f) ring = 1.f;
-        // The keyhole, cut out of the body.
-        float hole = glm::length(p - Vec2(0.5f, 0.36f)) - 0.06f;
-        float a = std::max(inside(body) * (1.f - inside(hole)), inside(ring));
-        return Vec4(1, 1, 1, a);
-    });
-    return sprite;
-}
-
 std::shared_ptr<Sprite> Star() {
     static auto sprite = Sprite::Paint("Star", 64, 64, [](Vec2 p) {
         Vec2 d = p - Vec2(0.5f, 0.47f);

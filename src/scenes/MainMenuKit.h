@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Palette.h"
+#include "scenes/MenuKit.h"
 #include "scenes/UiKit.h"
 
 namespace sq {
@@ -65,10 +66,9 @@ void AddClick(Button& button, AudioSource* click);
 // A list entry's button on `entry`: locked until its list opens it, then calling `operation` with `arg`.
 Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
                   AudioSource* click);
-// A white rounded rectangle made at this size, so its corners stay round however wide the element is.
-std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
-// A padlock drawn in white, to be tinted.
-std::shared_ptr<Sprite> Padlock();
+// The menu scene's rounded rectangles and padlock.
+using menu::Padlock;
+using menu::Rounded;
 // A star, for the current-level mark.
 std::shared_ptr<Sprite> Star();
 // What a loading screen shows: the title, its line and the bar, a dark rounded track with the fill (returned)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/anim/Animator.h"
@@ -61,14 +62,16 @@ float Speaker(Vec2 p) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Rounded(Vec2 size) {
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
     // Half the element's size in pixels is sharp enough at a phone's scale and keeps the pictures small.
-    constexpr float kPixelsPerUnit = 0.5f, kRadius = 22.f;
-    static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> made;
-    std::pair<int, int> key{static_cast<int>(size.x * kPixelsPerUnit),
-                            static_cast<int>(size.y * kPixelsPerUnit)};
-    auto& sprite = made[key];
-    if (!sprite) sprite = Sprite::RoundedRect(key.first, key.second, kRadius * kPixelsPerUnit);
+    constexpr float kPixelsPerUnit = 0.5f;
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> made;
+    const int w = std::max(8, static_cast<int>(size.x * kPixelsPerUnit));
+    const int h = std::max(8, static_cast<int>(size.y * kPixelsPerUnit));
+    // A radius past half the shorter side makes a pill.
+    const int r = static_cast<int>(std::min({radius, size.x / 2, size.y / 2}) * kPixelsPerUnit);
+    auto& sprite = made[{w, h, r}];
+    if (!sprite) sprite = Sprite::RoundedRect(w, h, static_cast<float>(r));
     return sprite;
 }
 

@@ -47,7 +47,7 @@ AudioSource& Sound(Scene& s, Transform* parent, const std::string& name, const s
 void Backdrop(Scene& s, Vec3 monsterAt, float monsterYaw);
 
 // A rounded rectangle made for this size, so its corners stay round however wide the element is.
-std::shared_ptr<Sprite> Rounded(Vec2 size);
+std::shared_ptr<Sprite> Rounded(Vec2 size, float radius = 22);
 std::shared_ptr<Sprite> Padlock();
 std::shared_ptr<Sprite> SpeakerOn();
 std::shared_ptr<Sprite> SpeakerOff();

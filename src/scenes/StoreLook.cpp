@@ -32,20 +32,6 @@ std::shared_ptr<Sprite> Face(const std::string& name, Vec4 top, Vec4 bottom) {
     });
 }
 
-std::shared_ptr<Sprite> Padlock() {
-    static auto s = Sprite::Paint("StoreLock", 96, 112, [](Vec2 p) {
-        const Vec2 q{p.x * 96, p.y * 112};
-        const bool body = q.x > 12 && q.x < 84 && q.y > 6 && q.y < 62;
-        const float r = std::hypot(q.x - 48, q.y - 62);
-        const bool shackle = q.y >= 62 && r > 20 && r < 32;
-        const bool keyhole =
-            std::hypot(q.x - 48, q.y - 40) < 8 || (std::abs(q.x - 48) < 3.5f && q.y > 18 && q.y < 40);
-        const float a = (body && !keyhole) || shackle ? 1.f : 0.f;
-        return Vec4{1, 1, 1, a};
-    });
-    return s;
-}
-
 std::shared_ptr<Sprite> Coin() {
     static auto s = Sprite::Paint("StoreCoin", 64, 64, [](Vec2 p) {
         const float r = std::hypot(p.x - 0.5f, p.y - 0.5f) * 64;
@@ -102,8 +88,8 @@ Stage BuildStage(Scene& s, GameObject& panel, const std::string& name, Vec3 at, 
     GameObject& rim = s.CreateGameObject("Rim", &table.transform());
     rim.transform().SetLocalPosition({0, -0.2f, 0});
     rim.transform().SetLocalScale({1.06f, 0.5f, 1.06f});
-    rim.AddComponent<MeshRenderer>(plinth,
-                                   Material::Make("StageRim", {0.85f, 0.62f, 0.2f, 1}, {0.12f, 0.08f, 0.02f}));
+    rim.AddComponent<MeshRenderer>(
+        plinth, Material::Make("StageRim", {0.85f, 0.62f, 0.2f, 1}, {0.12f, 0.08f, 0.02f}));
 
     // Hidden until the panel shows; the panel's own behaviour brings it up and takes it down.
     panel.AddComponent<StageWithPanel>().stage = root;

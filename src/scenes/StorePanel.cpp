@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
+#include "scenes/MenuKit.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
@@ -86,8 +87,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
         .bold = false;
 
     // Over the stage: the lock of a monster for sale and the arrows either side.
-    Image& lock =
-        Panel(s, p, "Lock", kCentre, {0, 245}, {56, 66}, {1, 0.85f, 0.35f, 0.95f}, storelook::Padlock());
+    Image& lock = Panel(s, p, "Lock", kCentre, {0, 245}, {56, 66}, {1, 0.85f, 0.35f, 0.95f}, menu::Padlock());
     lock.preserveAspect = true;
     TextButton(s, p, "PrevBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {316, 0}, {80, 110}, {0, 0, 0, 0.5f},
                cars, "PrevCar", 56);
