@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MenuKit.h"
+#include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
 
 namespace sq {
@@ -31,7 +32,7 @@ void BuildBoot(Scene& s) {
 
     GameObject& root = s.CreateGameObject("startLoading");
     startLoading& boot = root.AddComponent<startLoading>();
-    Ref<AudioSource> click = Sound(s, &root.transform(), "ButtonClick", "ButtonClick", false);
+    Ref<AudioSource> click = SoundObject(s, &root.transform(), "ButtonClick", "ButtonClick", false);
 
     GameObject& canvas = Canvas(s, "BootCanvas", 10);
     Transform& c = canvas.transform();

@@ -43,10 +43,7 @@ constexpr Vec3 kFountainTop{0, 1.8f, 0};  // the fountain's bowl, where its stat
 
 AudioSource& Sound(Scene& s, Transform& parent, const char* name, const char* clip, bool loop,
                    float volume = 1.f) {
-    GameObject& o = s.CreateGameObject(name, &parent);
-    AudioSource& a = o.AddComponent<AudioSource>();
-    a.clip = ClipLibrary::Get(clip);
-    a.loop = loop;
+    AudioSource& a = SoundObject(s, &parent, name, clip, loop);
     a.SetVolume(volume);
     return a;
 }

@@ -112,15 +112,9 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
     Image& img = Panel(s, parent, name, anchor, position, size, colour, Rounded(size));
     Button& b = img.gameObject().AddComponent<Button>();
     b.AddListener(target, operation, std::move(arg));
-    if (click) AddClick(b, click);
+    if (click) WithClick(b, click);
     Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, fontSize);
     return b;
-}
-
-void AddClick(Button& button, AudioSource* click) {
-    button.AddListener([sound = Ref<AudioSource>(click)] {
-        if (sound) sound->Play();
-    });
 }
 
 Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
@@ -128,7 +122,7 @@ Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& opera
     Button& b = entry.AddComponent<Button>();
     b.interactable = false;
     b.AddListener(target, operation, std::move(arg));
-    AddClick(b, click);
+    WithClick(b, click);
     return b;
 }
 

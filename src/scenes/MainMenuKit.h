@@ -61,14 +61,13 @@ Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const s
                    ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
                    const std::string& operation, MessageArg arg = {}, AudioSource* click = nullptr,
                    int fontSize = 26);
-// Plays `click` after the button's own operations.
-void AddClick(Button& button, AudioSource* click);
 // A list entry's button on `entry`: locked until its list opens it, then calling `operation` with `arg`.
 Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
                   AudioSource* click);
-// The menu scene's rounded rectangles and padlock.
+// The menu scene's rounded rectangles, padlock and button click.
 using menu::Padlock;
 using menu::Rounded;
+using menu::WithClick;
 // A star, for the current-level mark.
 std::shared_ptr<Sprite> Star();
 // What a loading screen shows: the title, its line and the bar, a dark rounded track with the fill (returned)

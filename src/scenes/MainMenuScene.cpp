@@ -117,7 +117,7 @@ PlayerSelection& PlayerScreen(Scene& s, Transform& root, Parts& p) {
     BackButton(s, screen.transform(), p, "PlayerSelection");
     PlayerSelection& carousel = BuildPlayerSelection(s, screen, *p.menu);
     for (Button* b : screen.GetComponentsInChildren<Button>(true))
-        if (b->gameObject().name != "BackBtn") AddClick(*b, p.click);
+        if (b->gameObject().name != "BackBtn") WithClick(*b, p.click);
     return carousel;
 }
 
@@ -216,13 +216,6 @@ void LoadingCover(Scene& s, Parts& p) {
     p.menu->loadingPanel = panel.gameObject();
 }
 
-AudioSource& Sound(Scene& s, const char* name, const char* clip, bool loop) {
-    AudioSource& a = s.CreateGameObject(name).AddComponent<AudioSource>();
-    a.clip = ClipLibrary::Get(clip);
-    a.loop = loop;
-    return a;
-}
-
 }  // namespace
 
 void BuildMainMenu(Scene& s) {
@@ -239,9 +232,9 @@ void BuildMainMenu(Scene& s) {
     menu.fillPerSecond = data.loadingFillPerSecond;
     menu.titleScale = data.titlePulseScale;
     menu.titlePulseSeconds = data.titlePulseSeconds;
-    AudioSource& click = Sound(s, "ButtonClickSound", "ButtonClick", false);
+    AudioSource& click = SoundObject(s, nullptr, "ButtonClickSound", "ButtonClick", false);
     menu.ButtonClickSound = click;
-    menu.menuMusic = Sound(s, "MenuMusic", "MenuMusic", true);
+    menu.menuMusic = SoundObject(s, nullptr, "MenuMusic", "MenuMusic", true);
 
     Parts p{&menu, &click, &data};
     Transform& t = root.transform();

@@ -22,7 +22,6 @@
 #include "scenes/FighterParts.h"
 #include "scenes/FighterRig.h"
 #include "scenes/MonsterLooks.h"
-#include "scenes/content/GameSounds.h"
 
 namespace sq::menu {
 
@@ -157,14 +156,6 @@ GameObject& LoadingCover(Scene& s, const std::string& title, const std::string& 
     Label(s, cover.transform(), "Line", line, kCentre, {0, -40}, {600, 60}, 30);
     cover.gameObject().SetActive(false);
     return cover.gameObject();
-}
-
-AudioSource& Sound(Scene& s, Transform* parent, const std::string& name, const std::string& clip, bool loop) {
-    GameObject& o = s.CreateGameObject(name, parent);
-    AudioSource& a = o.AddComponent<AudioSource>();
-    a.clip = ClipLibrary::Get(clip);
-    a.loop = loop;
-    return a;
 }
 
 void Backdrop(Scene& s, Vec3 monsterAt, float monsterYaw) {

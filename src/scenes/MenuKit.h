@@ -40,9 +40,6 @@ Text& CoinPlate(Scene& s, Transform& parent, const std::string& name, ui::Anchor
 // The full-screen loading cover, over everything: the title and a line; hidden.
 GameObject& LoadingCover(Scene& s, const std::string& title, const std::string& line);
 
-// A looping or one-shot sound on its own object.
-AudioSource& Sound(Scene& s, Transform* parent, const std::string& name, const std::string& clip, bool loop);
-
 // A camera over the sky, the sun and one monster on a round plaza: the menu's living backdrop.
 void Backdrop(Scene& s, Vec3 monsterAt, float monsterYaw);
 

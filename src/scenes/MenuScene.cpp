@@ -17,6 +17,7 @@
 #include "scenes/LockBadge.h"
 #include "scenes/MenuKit.h"
 #include "scenes/StorePanel.h"
+#include "scenes/content/GameSounds.h"
 
 namespace sq {
 
@@ -255,8 +256,8 @@ void BuildMenuScene(Scene& s) {
     ShareAppLink& share = controller.AddComponent<ShareAppLink>();
     share.subject = Settings::Get("ShareSubject");
     share.body = Settings::Get("ShareText");
-    mc.menuMusic = Sound(s, &controller.transform(), "MenuMusic", "MenuMusic", true);
-    Wiring w{s, mc, ls, Sound(s, &controller.transform(), "ButtonClick", "ButtonClick", false), tuning};
+    mc.menuMusic = SoundObject(s, &controller.transform(), "MenuMusic", "MenuMusic", true);
+    Wiring w{s, mc, ls, SoundObject(s, &controller.transform(), "ButtonClick", "ButtonClick", false), tuning};
 
     GameObject& canvas = Canvas(s, "MenuCanvas", 10);
     Transform& root = canvas.transform();

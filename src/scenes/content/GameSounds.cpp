@@ -1,5 +1,7 @@
 #include "scenes/content/GameSounds.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 #include "scenes/content/EffectSounds.h"
 #include "scenes/content/MusicLoops.h"
 
@@ -42,6 +44,14 @@ constexpr Entry kRecipes[] = {
 bool RegisterGameSounds() {
     for (const Entry& e : kRecipes) ClipLibrary::Register(e.name, e.recipe);
     return true;
+}
+
+AudioSource& SoundObject(Scene& scene, Transform* parent, const std::string& name, const std::string& clip,
+                         bool loop) {
+    AudioSource& a = scene.CreateGameObject(name, parent).AddComponent<AudioSource>();
+    a.clip = ClipLibrary::Get(clip);
+    a.loop = loop;
+    return a;
 }
 
 }  // namespace sq

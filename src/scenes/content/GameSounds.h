@@ -7,6 +7,8 @@
 //   fighting: "Punch", "Kick", "PlayerHit", "EnemyHit", "BloodSplat", "Death", "SpecialAttack"
 //   cars:     "CarLift", "CarCrash", "CarExplosion"
 //   menus:    "ButtonClick"
+#include <string>
+
 #include "platform/audio/ClipLibrary.h"
 
 namespace sq {
@@ -15,5 +17,13 @@ namespace sq {
 bool RegisterGameSounds();
 
 inline const bool kGameSoundsRegistered = RegisterGameSounds();
+
+class AudioSource;
+class Scene;
+class Transform;
+
+// An object named `name` (under `parent`, or at the root) playing the game's sound `clip`.
+AudioSource& SoundObject(Scene& scene, Transform* parent, const std::string& name, const std::string& clip,
+                         bool loop);
 
 }  // namespace sq
