@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct WindowDriver::Impl {
     std::function<void()> interfaceSetup;
     std::function<void(Scene&, Vec2)> interfaceDraw;
     std::string screenshotPath;
+    uint64_t shotEvery = 0;
+    std::string shotFolder;
+    bool shotFailed = false;
     std::vector<uint8_t> lastFrame;
     int lastFrameWidth = 0, lastFrameHeight = 0;
 
@@ -323,9 +327,20 @@ void WindowDriver::Impl::DrawFrame(Scene& scene) {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    if (!screenshotPath.empty()) {
+    uint64_t frame = Time::frameCount();
+    bool sequenceShot = shotEvery > 0 && frame % shotEvery == 0;
+    if (!screenshotPath.empty() || sequenceShot) {
         lastFrameWidth = static_cast<int>(size.x), lastFrameHeight = static_cast<int>(size.y);
         lastFrame = renderer->ReadPixels(lastFrameWidth, lastFrameHeight);
+    }
+    if (sequenceShot && !shotFailed) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
+        std::string path = (std::filesystem::path(shotFolder) / name).string();
+        if (!PngFile::Write(path, lastFrameWidth, lastFrameHeight, lastFrame)) {
+            Log::Error("cannot write the screenshot '{}'", path);
+            shotFailed = true;  // one report, and the run ends with 1
+        }
     }
 }
 
@@ -359,6 +374,11 @@ void WindowDriver::SetInterfaceHooks(std::function<void()> setup, std::function<
 
 void WindowDriver::RequestScreenshot(std::string path) {
     impl_->screenshotPath = std::move(path);
+}
+
+void WindowDriver::RequestScreenshotEvery(uint64_t every, std::string folder) {
+    impl_->shotEvery = every;
+    impl_->shotFolder = std::move(folder);
 }
 
 const std::string& WindowDriver::error() const {
@@ -450,6 +470,7 @@ int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::op
     engine.SetRenderHook({});
 
     int code = Application::exitCode();
+    if (d.shotFailed) code = 1;
     if (!d.screenshotPath.empty()) {
         if (!PngFile::Write(d.screenshotPath, d.lastFrameWidth, d.lastFrameHeight, d.lastFrame)) {
             Log::Error("cannot write the screenshot '{}'", d.screenshotPath);
