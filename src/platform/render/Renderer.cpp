@@ -197,7 +197,7 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
         if (!r->castShadows || !r->mesh || !r->material()) continue;
         Bounds b = r->worldBounds();
         if (volume.Intersects(b))
-            batcher_->Add(r->mesh.get(), nullptr, r->transform().localToWorldMatrix(),
+            batcher_->Add(r->mesh.get(), nullptr, r->drawMatrix(),
                           (lightClip * Vec4(b.center(), 1)).z);
     }
     stats_.shadowCasters = static_cast<int>(batcher_->size());
@@ -282,7 +282,7 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
         Bounds b = r->worldBounds();
         if (view.Intersects(b)) {
             Vec3 d = b.center() - eyePos;
-            batcher_->Add(r->mesh.get(), r->material().get(), r->transform().localToWorldMatrix(),
+            batcher_->Add(r->mesh.get(), r->material().get(), r->drawMatrix(),
                           glm::dot(d, d));
         }
     }
