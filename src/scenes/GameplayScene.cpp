@@ -4,6 +4,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/FollowCamera.h"
 #include "combat/FrontView.h"
+#include "combat/HitFeel.h"
 #include "combat/KillEverything.h"
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
@@ -15,6 +16,7 @@
 #include "platform/core/HideAfter.h"
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
+#include "platform/effects/CameraShake.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -113,10 +115,11 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
-    // Each reader names its own fault; without any of the three the level refuses to open.
-    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load();
+    // Each reader names its own fault; without any of them the level refuses to open.
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(),
+               feelData = FeelTuning::Load();
     const CityLayout* layout = CityLayout::Load();
-    if (!tuning || !particles || !layout) {
+    if (!tuning || !particles || !feelData || !layout) {
         spawner.dataReady = false;
         return;
     }
@@ -153,6 +156,12 @@ void BuildGameplay(Scene& s) {
     camObject.tag = "MainCamera";
     camObject.AddComponent<Camera>().fieldOfView = 60;
     camObject.AddComponent<FollowCamera>();
+    // After the follow camera, so the shake starts from the spot its wall sweep chose.
+    CameraShake& shake = camObject.AddComponent<CameraShake>();
+    shake.layerMask = ~(1 << FollowCamera::kPlayerLayer);
+    HitFeel& feel = camObject.AddComponent<HitFeel>();
+    feel.shake = shake;
+    feel.player = chosen;
     GameObject& winCam = s.CreateGameObject("WinCam");
     Camera& winLens = winCam.AddComponent<Camera>();
     winLens.depth = 5;

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
 
@@ -130,6 +131,7 @@ struct WindowDriver::Impl {
             imguiUp = false;
         }
         Clipboard::SetWriter({});
+        Rumble::SetDevice({});
         renderer.reset();  // while its context is still current
         for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
         controllers.clear();
@@ -438,6 +440,11 @@ bool WindowDriver::Open() {
         if (SDL_SetClipboardText(text.c_str()) == 0) return true;
         Log::Error("the clipboard refused the text: {}", SDL_GetError());
         return false;
+    });
+    Rumble::SetDevice([&d](float strength, float seconds) {
+        auto motor = static_cast<Uint16>(strength * 0xffff);
+        auto ms = static_cast<Uint32>(seconds * 1000.f);
+        for (auto& [id, c] : d.controllers) SDL_GameControllerRumble(c, motor, motor, ms);
     });
     return true;
 }
