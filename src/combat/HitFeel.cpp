@@ -1,9 +1,12 @@
 #include "combat/HitFeel.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/effects/Breakable.h"
 #include "platform/effects/CameraShake.h"
 #include "platform/effects/HitStop.h"
 #include "platform/input/Rumble.h"
@@ -47,6 +50,11 @@ FeelTuning FeelTuning::FromJson(const JsonReader& r) {
     t.carRumbleSeconds = b.NotNegative("carSeconds");
     t.heavyRumble = Unit(b, "heavyStrength");
     t.heavyRumbleSeconds = b.NotNegative("heavySeconds");
+    const JsonReader k = r.Object("breaking");
+    t.breaking = {k.Positive("pieceSize"),           k.NotNegative("density"),     k.NotNegative("burst"),
+                  k.NotNegative("lifetime"),         k.NotNegative("sinkSeconds"), k.Int("maxChunks"),
+                  k.Positive("furnitureBreakSpeed"), k.Strings("carLandingParts")};
+    if (t.breaking.maxChunks < 0 || t.breaking.maxChunks > 500) k.Fail("maxChunks", "must be from 0 to 500");
     return t;
 }
 
@@ -92,12 +100,42 @@ void HitFeel::CarStrike(Scene& scene, GameObject& victim) {
     Buzz(t.carRumble, t.carRumbleSeconds);
 }
 
-void HitFeel::CarLanding(Scene& scene, Vec3 where, float speed) {
+Breakable& HitFeel::MakeBreakable(GameObject& o, float breakSpeed) {
+    Breakable& b = o.AddComponent<Breakable>();
+    if (const FeelTuning* t = FeelTuning::Load()) {
+        const FeelTuning::Breaking& k = t->breaking;
+        b.pieceSize = k.pieceSize;
+        b.density = k.density;
+        b.burst = k.burst;
+        b.lifetime = k.lifetime;
+        b.sinkSeconds = k.sinkSeconds;
+        b.maxChunks = k.maxChunks;
+    }
+    b.breakSpeed = breakSpeed;
+    return b;
+}
+
+void HitFeel::MakeFurnitureBreakable(GameObject& o) {
+    if (const FeelTuning* t = FeelTuning::Load()) MakeBreakable(o, t->breaking.furnitureBreakSpeed);
+}
+
+void HitFeel::MakeCarPartsBreakable(GameObject& car) {
+    const FeelTuning* t = FeelTuning::Load();
+    if (!t) return;
+    for (Transform* part : car.GetComponentsInChildren<Transform>(true))
+        if (std::ranges::find(t->breaking.carLandingParts, part->gameObject().name) !=
+            t->breaking.carLandingParts.end())
+            MakeBreakable(part->gameObject());
+}
+
+void HitFeel::CarLanding(Scene& scene, GameObject& car, float speed) {
     HitFeel* feel = Of(scene);
     if (!feel) return;
     const FeelTuning& t = *FeelTuning::Load();
-    if (speed < t.carLandingSpeed || !feel->player || t.shake.carLandingReach <= 0) return;
-    float distance = glm::length(where - feel->player->transform().position());
+    if (speed < t.carLandingSpeed) return;
+    for (Breakable* part : car.GetComponentsInChildren<Breakable>()) part->Break();
+    if (!feel->player || t.shake.carLandingReach <= 0) return;
+    float distance = glm::length(car.transform().position() - feel->player->transform().position());
     float nearness = 1.f - distance / t.shake.carLandingReach;
     if (nearness <= 0) return;
     if (feel->shake) feel->shake->AddTrauma(t.shake.carLanding * nearness);

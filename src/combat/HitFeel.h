@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace sq {
 
+class Breakable;
 class CameraShake;
 class JsonReader;
 class Scene;
@@ -19,6 +23,13 @@ struct FeelTuning {
     float heavyHitDamage, carLandingSpeed;
     int blowStopFrames, carStopFrames;
     float hitRumble, hitRumbleSeconds, carRumble, carRumbleSeconds, heavyRumble, heavyRumbleSeconds;
+    struct Breaking {
+        float pieceSize;
+        float density, burst, lifetime, sinkSeconds;
+        int maxChunks;
+        float furnitureBreakSpeed;
+        std::vector<std::string> carLandingParts;  // what of a car breaks off when it lands hard
+    } breaking;
 
     static FeelTuning FromJson(const JsonReader& r);
     static const FeelTuning* Load();
@@ -36,12 +47,21 @@ public:
     static void Blow(Scene& scene, GameObject& attacker, GameObject& victim);
     // A thrown car struck a fighter.
     static void CarStrike(Scene& scene, GameObject& victim);
-    // A thrown car hit the ground or a wall at `speed`; near the monster the view shakes.
-    static void CarLanding(Scene& scene, Vec3 where, float speed);
+    // A thrown car hit the ground or a wall at `speed`: landing hard, its glass and lights break off, and
+    // near the monster the view shakes.
+    static void CarLanding(Scene& scene, GameObject& car, float speed);
     // The special attack's blast went off.
     static void Blast(Scene& scene);
     // The monster lost `damage` health.
     static void PlayerHurt(Scene& scene, float damage);
+
+    // Makes `o` breakable with the designer's values; `breakSpeed` above 0 lets a body striking it that fast
+    // break it.
+    static Breakable& MakeBreakable(GameObject& o, float breakSpeed = 0);
+    // Street furniture: breaks when a car strikes it.
+    static void MakeFurnitureBreakable(GameObject& o);
+    // The parts of a liftable car that break off when it lands hard.
+    static void MakeCarPartsBreakable(GameObject& car);
 
     void Start() override;
 

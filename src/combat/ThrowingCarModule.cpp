@@ -32,7 +32,7 @@ void ThrowingCarModule::OnCollisionEnter(Collision& collision) {
     // The first solid thing a thrown car meets after it leaves the hands is where it lands.
     if (!thisCarIsThrown || landed_ || collision.gameObject().CompareTag("Player")) return;
     landed_ = true;
-    HitFeel::CarLanding(scene(), transform().position(), glm::length(collision.relativeVelocity));
+    HitFeel::CarLanding(scene(), gameObject(), glm::length(collision.relativeVelocity));
 }
 
 }  // namespace sq

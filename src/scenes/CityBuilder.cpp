@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/HitFeel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
@@ -213,6 +214,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
+    HitFeel::MakeFurnitureBreakable(lamp);
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -236,6 +238,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
         FighterParts::Add(&bench, "Leg", Shape::Box, kit.ironwork, {x, 0.4f, -0.05f}, {0.08f, 0.8f, 0.5f});
     Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
     Obstacle(bench, {1.8f, 0.56f});
+    HitFeel::MakeFurnitureBreakable(bench);
 }
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -245,6 +248,7 @@ void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
     Obstacle(planter, {1.5f, 1.5f});
+    HitFeel::MakeFurnitureBreakable(planter);
 }
 
 void Furniture(Scene& scene, Transform& city) {

@@ -18,9 +18,10 @@ using physics::ToBt;
 
 namespace {
 
+// Debris is never found: what the game asks of the world is not changed by pieces lying about.
 bool Queried(const btBroadphaseProxy* proxy, bool triggers) {
-    return triggers || !(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() &
-                         PhysicsWorld::kTrigger);
+    int flags = static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
+    return !(flags & PhysicsWorld::kStaticOnly) && (triggers || !(flags & PhysicsWorld::kTrigger));
 }
 
 bool InMask(const Collider& c, int layerMask) {
