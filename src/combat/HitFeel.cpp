@@ -38,6 +38,7 @@ FeelTuning FeelTuning::FromJson(const JsonReader& r) {
     t.shake = {s.NotNegative("maxOffset"),       s.NotNegative("maxRoll"), s.NotNegative("frequency"),
                s.NotNegative("decay"),           Unit(s, "cap"),           Unit(s, "carLanding"),
                s.NotNegative("carLandingReach"), Unit(s, "blast"),         Unit(s, "heavyHit")};
+    t.victoryOrbitSeconds = r.NotNegative("victoryOrbitSeconds");
     t.heavyHitDamage = r.NotNegative("heavyHitDamage");
     t.carLandingSpeed = r.NotNegative("carLandingSpeed");
     const JsonReader f = r.Object("hitStopFrames");

@@ -20,6 +20,7 @@ struct FeelTuning {
         float maxOffset, maxRoll, frequency, decay, cap;
         float carLanding, carLandingReach, blast, heavyHit;
     } shake;
+    float victoryOrbitSeconds;  // one turn round the dancing monster behind the victory panel
     float heavyHitDamage, carLandingSpeed;
     int blowStopFrames, carStopFrames;
     float hitRumble, hitRumbleSeconds, carRumble, carRumbleSeconds, heavyRumble, heavyRumbleSeconds;

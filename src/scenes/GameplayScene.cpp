@@ -17,6 +17,7 @@
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
 #include "platform/effects/CameraShake.h"
+#include "platform/effects/OrbitCamera.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -167,6 +168,17 @@ void BuildGameplay(Scene& s) {
     winLens.depth = 5;
     winLens.fieldOfView = 50;
     winCam.AddComponent<FrontView>().target = chosen;
+    // Once round the dancer from the front view and back to it, behind the panel; a tap ends it.
+    OrbitCamera& orbit = winCam.AddComponent<OrbitCamera>();
+    orbit.target = chosen.transform();
+    orbit.targetOffset = {0, 1.6f, 0};
+    orbit.fromCurrentPose = true;
+    orbit.draggable = false;
+    orbit.skipOnTap = true;
+    if (const float seconds = FeelTuning::Load()->victoryOrbitSeconds; seconds > 0) {
+        orbit.speed = 360.f / seconds;
+        orbit.speedSeconds = seconds;
+    }
     winCam.SetActive(false);
 
     HudParts hud = BuildHud(s, gm);
