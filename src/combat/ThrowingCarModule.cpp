@@ -30,7 +30,10 @@ void ThrowingCarModule::OnTriggerStay(Collider& other) {
 
 void ThrowingCarModule::OnCollisionEnter(Collision& collision) {
     // The first solid thing a thrown car meets after it leaves the hands is where it lands.
-    if (!thisCarIsThrown || landed_ || collision.gameObject().CompareTag("Player")) return;
+    if (!thisCarIsThrown || landed_) return;
+    // The monster's own hands and body are where it starts from, not where it lands.
+    for (const Transform* t = &collision.transform(); t; t = t->parent())
+        if (t->gameObject().CompareTag("Player")) return;
     landed_ = true;
     HitFeel::CarLanding(scene(), gameObject(), glm::length(collision.relativeVelocity));
 }

@@ -468,6 +468,9 @@ int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::op
         if (d.closeRequested) break;
         Uint64 start = SDL_GetPerformanceCounter();
         double dt = last ? static_cast<double>(start - last) / static_cast<double>(frequency) : 1.0 / 60.0;
+        // A run saving its frames plays them 1/60 s apart, as a headless run does, however long each one
+        // takes to draw and save: the pictures are the moments of the game, none skipped.
+        if (d.shotEvery > 0) dt = 1.0 / 60.0;
         last = start;
         engine.Frame(dt);
         elapsed += dt;

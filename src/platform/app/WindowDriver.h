@@ -37,7 +37,8 @@ public:
     // with 1.
     void RequestScreenshot(std::string path);
     // Saves a PNG of every `every`-th frame into `folder` (frame-000060.png …, numbered by frame), so a
-    // shake or a break can be looked at frame by frame. The folder must exist; a frame that cannot be written
+    // shake or a break can be looked at frame by frame; such a run plays frames of exactly 1/60 s, as a
+    // headless one, so its pictures skip no moment. The folder must exist; a frame that cannot be written
     // makes the run exit with 1.
     void RequestScreenshotEvery(uint64_t every, std::string folder);
 
