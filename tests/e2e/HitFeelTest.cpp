@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "support/RunGame.h"
@@ -64,6 +65,61 @@ TEST(HitFeel, ABotsLevelPlaysTheSameWithTheFeelOfHitsAndWithout) {
     EXPECT_EQ(felt.lines, numb.lines);
     EXPECT_GT(felt.rumbles, 0) << "the bot's blows that land are felt";
     EXPECT_EQ(numb.rumbles, 0) << "nothing buzzes with the vibration off";
+}
+
+// What a player sees break, from outside: the bus the monster walks into, and the glass and lights of a car
+// it throws, which lands hard in front of it (the throw's landing buzzes too).
+TEST(HitFeel, TheBusBurstsAndAThrownCarLosesItsGlassAndLights) {
+    struct Case {
+        const char* name;
+        const char* level;
+        std::string script;
+        std::vector<std::string> broken;
+    };
+    const Case cases[] = {
+        {"bus",
+         "2",
+         R"({"time": 0.5, "type": "key_down", "key": "s"}
+{"time": 0.5, "type": "key_down", "key": "a"}
+{"time": 1.3, "type": "key_up", "key": "a"}
+{"time": 6, "type": "quit"})",
+         {"StreetLife/ParkedBus/Model"}},
+        {"car",
+         "3",
+         R"({"time": 0.2, "type": "key_down", "key": "d"}
+{"time": 0.6, "type": "key_up", "key": "d"}
+{"time": 1.5, "type": "key_down", "key": "e"}
+{"time": 1.6, "type": "key_up", "key": "e"}
+{"time": 3.5, "type": "key_down", "key": "e"}
+{"time": 3.6, "type": "key_up", "key": "e"}
+{"time": 6, "type": "quit"})",
+         {"ParkedCar/Model/Cabin", "ParkedCar/Model/Headlight", "ParkedCar/Model/Taillight"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.Write("input.jsonl", c.script + "\n");
+        test::GameRun r =
+            test::RunGame({"--headless", "--scene", "Gameplay", "--level", c.level, "--seed", "1", "--input",
+                           dir.File("input.jsonl"), "--trace", dir.File("trace.jsonl"), "--prefs",
+                           dir.File("prefs.json"), "--log-level", "off"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::set<std::string> broken;
+        bool landingFelt = false;
+        std::ifstream in(dir.File("trace.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            json e = json::parse(line);
+            if (e["event"] == "break") {
+                broken.insert(e["path"].get<std::string>());
+                EXPECT_GT(e["pieces"].get<int>(), 0) << line;
+            }
+            landingFelt |= e["event"] == "rumble" && e["seconds"] == 0.3;
+        }
+        EXPECT_EQ(broken, std::set<std::string>(c.broken.begin(), c.broken.end()));
+        if (std::string(c.name) == "car") {
+            EXPECT_TRUE(landingFelt);
+        }
+    }
 }
 
 }  // namespace
