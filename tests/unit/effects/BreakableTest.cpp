@@ -188,5 +188,31 @@ TEST(Breakable, BreaksOnceAndOnlyWhenHitHardEnough) {
     EXPECT_FALSE(hidden.breakable->broken());
 }
 
+// A bench on the pavement: a car thrown into it fast breaks it, one that rolls into it does not.
+TEST(Breakable, ABodyStrikingItFastEnoughBreaksIt) {
+    struct Case {
+        float speed;
+        bool breaks;
+    };
+    for (const Case c : {Case{9, true}, Case{2, false}}) {
+        test::TestWorld w;
+        GameObject& ground = w.Create("Ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().size = {40, 1, 40};
+        GameObject& bench = w.Create("Bench");
+        bench.transform().SetPosition({0, 0.5f, 0});
+        bench.AddComponent<BoxCollider>().size = {2, 1, 0.6f};
+        bench.AddComponent<MeshRenderer>(Mesh::Make(Primitives::Box(), "Box"), std::make_shared<Material>());
+        Breakable& breakable = bench.AddComponent<Breakable>();
+        breakable.breakSpeed = 6;
+        GameObject& car = w.Create("Car");
+        car.transform().SetPosition({0, 0.6f, -3});
+        car.AddComponent<BoxCollider>().size = {1.8f, 1, 2};
+        car.AddComponent<Rigidbody>().SetVelocity({0, 0, c.speed});
+        w.StepSeconds(1.5);
+        EXPECT_EQ(breakable.broken(), c.breaks) << c.speed << " m/s";
+    }
+}
+
 }  // namespace
 }  // namespace sq
