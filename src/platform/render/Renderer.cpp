@@ -15,6 +15,8 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/ProbeCube.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShaderProgram.h"
@@ -73,6 +75,8 @@ uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
+uniform samplerCube uProbe;
+uniform float uReflect;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -85,6 +89,12 @@ void main() {
     }
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + uEmission;
+    if (uReflect > 0.0) {
+        // The probe's picture of the street, stronger where the surface is seen edge on.
+        vec3 view = normalize(vWorld - uEye);
+        float grazing = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
+        c = mix(c, texture(uProbe, reflect(view, n)).rgb, uReflect * (0.35 + 0.65 * grazing));
+    }
     if (uFogMode != 0) {
         float d = length(vWorld - uEye);
         float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
@@ -148,6 +158,7 @@ Renderer::~Renderer() {
     shadowMap_.reset();
     sky_.reset();
     particles_.reset();
+    probeCube_.reset();
     white_.reset();
     if (ready_) GpuContext::End();
 }
@@ -174,6 +185,7 @@ bool Renderer::Init(std::string& error) {
     shadowMap_ = std::make_unique<ShadowMap>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
+    probeCube_ = std::make_unique<ProbeCube>();
     if (!meshShader_->Build("mesh", kMeshVertex, kMeshFragment, error) ||
         !depthShader_->Build("shadow", kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
         !particles_->Init(error)) {
@@ -197,8 +209,7 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
         if (!r->castShadows || !r->mesh || !r->material()) continue;
         Bounds b = r->worldBounds();
         if (volume.Intersects(b))
-            batcher_->Add(r->mesh.get(), nullptr, r->drawMatrix(),
-                          (lightClip * Vec4(b.center(), 1)).z);
+            batcher_->Add(r->mesh.get(), nullptr, r->drawMatrix(), (lightClip * Vec4(b.center(), 1)).z);
     }
     stats_.shadowCasters = static_cast<int>(batcher_->size());
     shadowMap_->Ensure(size);
@@ -270,47 +281,77 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     }
     stats_.shadowMs = timer.Lap();
 
-    // 2. Opaque meshes.
+    // 2. Opaque meshes: first into the faces of a reflection probe whose look changed, then the view.
     const SkyMaterial& sky = settings.skybox();
+    auto opaque = [&](const Mat4& clip, Vec3 eye, bool reflections, float smallest) {
+        Frustum view(clip);
+        batcher_->Clear();
+        for (MeshRenderer* r : world.renderers()) {
+            if (!r->mesh || !r->material()) continue;
+            Bounds b = r->worldBounds();
+            if (smallest > 0 && glm::length(b.size()) < smallest) continue;
+            if (view.Intersects(b)) {
+                Vec3 d = b.center() - eye;
+                batcher_->Add(r->mesh.get(), r->material().get(), r->drawMatrix(), glm::dot(d, d));
+            }
+        }
+        ShaderProgram& s = *meshShader_;
+        s.Use();
+        s.Set("uWorldToClip", clip);
+        s.Set("uLightClip", lightClip);
+        s.Set("uToLight", toLight);
+        s.Set("uLightColor", lightColor);
+        s.Set("uAmbientSky", settings.ambientSkyColor);
+        s.Set("uAmbientGround", settings.ambientGroundColor);
+        s.Set("uShadowOn", shadows ? 1.f : 0.f);
+        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
+        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
+        s.Set("uEye", eye);
+        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogColor", settings.fogColor);
+        s.Set("uTexture", 0);
+        s.Set("uShadowMap", 1);
+        s.Set("uProbe", 2);
+        shadowMap_->BindTexture(1);
+        if (reflections) probeCube_->Bind(2);
+        return batcher_->Draw([&](const Material* m) {
+            s.Set("uColor", m->color);
+            s.Set("uEmission", m->emission);
+            s.Set("uUvScale", m->texture ? m->textureScale : Vec2(1, 1));
+            s.Set("uReflect", reflections ? math::Clamp01(m->reflectivity) : 0.f);
+            (m->texture ? m->texture : white_)->Bind(0);
+        });
+    };
+    ReflectionProbe* probe = nullptr;
+    for (ReflectionProbe* p : world.probes())
+        if (!probe && p->on()) probe = p;
+    // One face a frame, so a refresh never costs a frame six views; a newer request starts the faces again.
+    if (probe && probe->due() && probeCube_->Ensure(std::clamp(probe->resolution, 8, 512))) {
+        if (probeRequest_ != probe->captures()) probeRequest_ = probe->captures(), probeFace_ = 0;
+        const Vec3 at = probe->transform().position();
+        const Mat4 faceClip = ClipSpace::Perspective(90, 1, 0.1f, std::max(probe->farClipPlane, 1.f)) *
+                              ProbeCube::FaceView(probeFace_, at);
+        glDisable(GL_CULL_FACE);  // the faces' frames are mirror images
+        probeCube_->BeginFace(probeFace_, sky.horizonColor);
+        opaque(faceClip, at, false, probe->smallestMesh);
+        sky_->Draw(sky, glm::inverse(faceClip), at, sun ? toLight : Vec3(0));
+        glEnable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        stats_.probeFaces = 1;
+        if (++probeFace_ == 6) {
+            probeCube_->Finish();
+            probe->Captured();
+        }
+    }
+    stats_.probeMs = timer.Lap();
+
     Vec3 clear = camera->clearFlags == CameraClear::Sky ? sky.horizonColor : Vec3(camera->backgroundColor);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Frustum view(worldToClip);
-    batcher_->Clear();
-    for (MeshRenderer* r : world.renderers()) {
-        if (!r->mesh || !r->material()) continue;
-        Bounds b = r->worldBounds();
-        if (view.Intersects(b)) {
-            Vec3 d = b.center() - eyePos;
-            batcher_->Add(r->mesh.get(), r->material().get(), r->drawMatrix(),
-                          glm::dot(d, d));
-        }
-    }
+    stats_.drawCalls += opaque(worldToClip, eyePos, probe && probeCube_->captured(), 0.f);
     stats_.visible = static_cast<int>(batcher_->size());
-    ShaderProgram& s = *meshShader_;
-    s.Use();
-    s.Set("uWorldToClip", worldToClip);
-    s.Set("uLightClip", lightClip);
-    s.Set("uToLight", toLight);
-    s.Set("uLightColor", lightColor);
-    s.Set("uAmbientSky", settings.ambientSkyColor);
-    s.Set("uAmbientGround", settings.ambientGroundColor);
-    s.Set("uShadowOn", shadows ? 1.f : 0.f);
-    s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
-    s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
-    s.Set("uEye", eyePos);
-    s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-    s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-    s.Set("uFogColor", settings.fogColor);
-    s.Set("uTexture", 0);
-    s.Set("uShadowMap", 1);
-    shadowMap_->BindTexture(1);
-    stats_.drawCalls += batcher_->Draw([&](const Material* m) {
-        s.Set("uColor", m->color);
-        s.Set("uEmission", m->emission);
-        s.Set("uUvScale", m->texture ? m->textureScale : Vec2(1, 1));
-        (m->texture ? m->texture : white_)->Bind(0);
-    });
     stats_.opaqueMs = timer.Lap();
 
     // 3. Sky behind everything drawn.

@@ -14,6 +14,7 @@ class ShaderProgram;
 class ShadowMap;
 class SkyPass;
 class ParticlePass;
+class ProbeCube;
 class Texture;
 
 // What the last frame cost. Pass times are filled only while profiling, which waits for the GPU after each
@@ -24,7 +25,8 @@ struct RenderStats {
     int shadowCasters = 0;
     int drawCalls = 0;
     int particles = 0;
-    double shadowMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
+    int probeFaces = 0;  // faces of the reflection probe captured this frame
+    double shadowMs = 0, probeMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
 };
 
 // The 3D pass of a frame: the sun's shadow map, the opaque meshes, the sky, the particles. Lives with a GL
@@ -60,6 +62,8 @@ private:
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
+    std::unique_ptr<ProbeCube> probeCube_;
+    int probeFace_ = 0, probeRequest_ = -1;  // the next face of the capture under way, and its request
     std::shared_ptr<Texture> white_;
 };
 

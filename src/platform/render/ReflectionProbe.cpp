@@ -1,0 +1,40 @@
+#include "platform/render/ReflectionProbe.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
+
+namespace sq {
+
+bool ReflectionProbe::on() const {
+    return isActiveAndEnabled() && (!allowed || allowed());
+}
+
+void ReflectionProbe::OnEnable() {
+    RenderWorld::Of(scene()).Add(this);
+    fresh_ = false;
+}
+
+void ReflectionProbe::OnDisable() {
+    RenderWorld::Of(scene()).Remove(this);
+    due_ = false;
+}
+
+void ReflectionProbe::LateUpdate() {
+    if (!allowed || allowed()) {
+        uint64_t look = scene().Service<RenderSettings>().lookVersion();
+        if (fresh_ && look == seen_) return;
+        seen_ = look;
+        fresh_ = true;
+        due_ = true;
+        ++captures_;
+        Trace::Emit("probe", {{"path", gameObject().path()}, {"captures", captures_}});
+    } else {
+        // Switched off: nothing reflects, and switched on again it captures afresh.
+        fresh_ = due_ = false;
+    }
+}
+
+}  // namespace sq
