@@ -2,7 +2,11 @@
 """Writes assets/LevelDetails/Level1.json ... Level40.json.
 
 The forty levels climb steadily: more enemies, tougher kinds, more health, longer but tight timers and growing
-rewards. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
+rewards. Each level's enemies are meant for the monster a player who won every earlier level once can own by
+then (assets/store.json), and the crowds grow so that the later levels want the slam and the cars as well as
+fists. HEALTH_SCALE evens out the steps: it was set by playing the campaign (scripts/campaign), so that the
+health the bot keeps falls level by level; change it, rerun this and tools/place_props.py, and play the
+campaign again. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
 building. The district comes from assets/city.json, the file the game reads; the unit tests load every record
 and check it against the city itself.
 """
@@ -61,14 +65,23 @@ TUTORIALS = {
 }
 
 
+# A factor on the enemies' health of each level, levels 1 to 40.
+HEALTH_SCALE = [
+    0.91, 1.94, 1.20, 0.56, 0.93, 2.26, 1.23, 1.36, 0.94, 1.30,
+    2.07, 2.24, 1.82, 0.91, 0.99, 0.93, 1.19, 1.44, 1.56, 1.27,
+    0.90, 1.67, 0.90, 1.10, 1.94, 0.97, 1.29, 1.12, 0.99, 0.99,
+    0.91, 1.58, 1.44, 1.81, 1.24, 1.47, 1.67, 1.21, 1.40, 1.20,
+]
+
+
 def enemy_count(n):
     if n <= 10:
         return 2 + (n + 1) // 2          # 3, 3, 4, 4, ... 7
     if n <= 20:
         return 7 + (n - 9) // 2          # 8 ... 12
     if n <= 30:
-        return 12 + (n - 19) // 3        # 12 ... 15
-    return 15 + (n - 29) // 2            # 16 ... 20
+        return 12 + (n - 19) // 2        # 13 ... 17
+    return 17 + (n - 29) * 2 // 3        # 18 ... 24
 
 
 def kind_mix(n, count, rng):
@@ -105,7 +118,7 @@ def level(n):
     count = enemy_count(n)
     kinds = kind_mix(n, count, rng)
     points = spawn_points(start, count, rng)
-    growth = 1.0 + 0.015 * (n - 1)
+    growth = (1.0 + 0.015 * (n - 1)) * HEALTH_SCALE[n - 1]
     lists = {k: [] for k in KINDS}
     seconds = 25.0
     for kind, (x, z) in zip(kinds, points):

@@ -27,12 +27,14 @@ constexpr int kGroupForCar = 3;
 constexpr float kLiftSafeDistance = 3.5f;  // nobody this close while the hands are full
 constexpr float kCarSearchRadius = 14.f;
 constexpr float kLiftReach = 4.f;
-constexpr double kCarPatience = 4.0;    // seconds of walking to a car before it gives it up
-constexpr double kLiftPatience = 1.6;   // the throw button shows a second after the lift
-constexpr float kThrowFarthest = 7.f;   // the car lands a few metres ahead
-constexpr float kThrowAim = 8.f;        // degrees
-constexpr float kBlowReach = 1.3f;      // of `reach`: a swing lands a little beyond the fists' own reach
-constexpr float kRunBeyond = 8.f;       // farther than this it runs to the enemy
+constexpr double kCarPatience = 4.0;   // seconds of walking to a car before it gives it up
+constexpr double kLiftPatience = 1.6;  // the throw button shows a second after the lift
+constexpr float kThrowFarthest = 7.f;  // the car lands a few metres ahead
+constexpr float kThrowAim = 8.f;       // degrees
+constexpr float kBlowReach = 1.3f;     // of `reach`: a swing lands a little beyond the fists' own reach
+constexpr float kRunBeyond = 8.f;
+constexpr double kNoHurtSeconds = 2.5;  // in reach this long and the enemy unhurt: it steps in       //
+                                        // farther than this it runs to the enemy
 constexpr float kKeyShare = 0.38f;      // of a direction for which its key is held
 constexpr float kCornerReached = 0.4f;  // m: close enough to a path's corner to head for the next one
 constexpr double kStuckSeconds = 1.0;   // walking this long without getting anywhere: it is stuck
@@ -329,8 +331,17 @@ void Bot::LateUpdate() {
     const float distance = first.distance;
     Vec3 aim = distance > reach * 1.5f ? Waypoint(here, first.at) - here : toFirst;
     Turn(aim);
-    // In reach of its blows it stands: walking on only shoves a big enemy along the street.
-    if (distance > reach * kBlowReach)
+    // In reach of its blows it stands: walking on only shoves a big enemy along the street. But when its
+    // blows have not hurt the enemy for a while, something stands between them: it steps in.
+    const HealthController* h = first.enemy->GetComponent<HealthController>();
+    const float power = h ? h->power : 0;
+    if (first.enemy != target_ || power != targetPower_ || distance > reach * kBlowReach) {
+        target_ = first.enemy;
+        targetPower_ = power;
+        targetSince_ = now;
+    }
+    const bool closeIn = now - targetSince_ > kNoHurtSeconds;
+    if (distance > reach * kBlowReach || closeIn)
         Walk(aim, distance > kRunBeyond);
     else
         Stop();

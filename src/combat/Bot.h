@@ -62,6 +62,9 @@ private:
     GameObject* carSought_ = nullptr;
     GameObject* givenUp_ = nullptr;
     double carSince_ = 0;
+    GameObject* target_ = nullptr;  // the enemy it fights, and its health when the bot last saw it hurt
+    float targetPower_ = 0;
+    double targetSince_ = 0;
     bool walking_ = false;
     Vec3 progressAt_{0};
     double progressTime_ = 0;
