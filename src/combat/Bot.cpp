@@ -27,14 +27,13 @@ constexpr int kGroupForCar = 3;
 constexpr float kLiftSafeDistance = 3.5f;  // nobody this close while the hands are full
 constexpr float kCarSearchRadius = 14.f;
 constexpr float kLiftReach = 4.f;
-constexpr double kCarPatience = 4.0;   // seconds of walking to a car before it gives it up
-constexpr double kLiftPatience = 1.6;  // the throw button shows a second after the lift
-constexpr float kThrowFarthest = 7.f;  // the car lands a few metres ahead
-constexpr float kThrowAim = 8.f;       // degrees
-constexpr float kBlowReach = 1.3f;     // of `reach`: a swing lands a little beyond the fists' own reach
-constexpr float kRunBeyond = 8.f;
-constexpr double kNoHurtSeconds = 2.5;  // in reach this long and the enemy unhurt: it steps in       //
-                                        // farther than this it runs to the enemy
+constexpr double kCarPatience = 4.0;    // seconds of walking to a car before it gives it up
+constexpr double kLiftPatience = 1.6;   // the throw button shows a second after the lift
+constexpr float kThrowFarthest = 7.f;   // the car lands a few metres ahead
+constexpr float kThrowAim = 8.f;        // degrees
+constexpr float kBlowReach = 1.3f;      // of `reach`: a swing lands a little beyond the fists' own reach
+constexpr float kRunBeyond = 8.f;       // farther than this it runs to the enemy
+constexpr double kNoHurtSeconds = 2.5;  // in reach this long and the enemy unhurt: it steps in
 constexpr float kKeyShare = 0.38f;      // of a direction for which its key is held
 constexpr float kCornerReached = 0.4f;  // m: close enough to a path's corner to head for the next one
 constexpr double kStuckSeconds = 1.0;   // walking this long without getting anywhere: it is stuck
@@ -55,6 +54,12 @@ float Yaw(Vec3 dir) {
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from + 540.f, 360.f) - 180.f;
     return d;
+}
+
+// `v` on the ground, turned about the vertical by `degrees`.
+Vec3 Turned(Vec3 v, float degrees) {
+    const float r = degrees * math::kDeg2Rad;
+    return {v.x * std::cos(r) + v.z * std::sin(r), 0, -v.x * std::sin(r) + v.z * std::cos(r)};
 }
 }  // namespace
 
@@ -236,10 +241,7 @@ void Bot::LateUpdate() {
             sidestepUntil_ = now + kSidestepSeconds;
             sidestepRight_ = !sidestepRight_;
             // Back from what holds it and off to one side, each time the other side.
-            const float r = (sidestepRight_ ? 1.f : -1.f) * kSidestepDegrees * math::kDeg2Rad;
-            const Vec3 back = -lastWalk_;
-            sidestep_ = {back.x * std::cos(r) + back.z * std::sin(r), 0,
-                         -back.x * std::sin(r) + back.z * std::cos(r)};
+            sidestep_ = Turned(-lastWalk_, (sidestepRight_ ? 1.f : -1.f) * kSidestepDegrees);
             OpenWay(here, sidestep_);
             path_.clear();
             snags_.push_back(here + lastWalk_ * kSnagAhead);
@@ -361,9 +363,7 @@ bool Bot::OpenWay(Vec3 from, Vec3& direction) {
     if (!nav || glm::length(direction) < 1e-3f) return nav == nullptr;
     const Vec3 back = glm::normalize(direction);
     for (float degrees : {0.f, 45.f, -45.f, 90.f, -90.f}) {
-        const float r = degrees * math::kDeg2Rad;
-        const Vec3 d{back.x * std::cos(r) + back.z * std::sin(r), 0,
-                     -back.x * std::sin(r) + back.z * std::cos(r)};
+        const Vec3 d = Turned(back, degrees);
         Vec3 hit;
         if (!nav->Raycast(from, from + d * kBackOffProbe, hit)) {
             direction = d;
