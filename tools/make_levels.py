@@ -4,9 +4,9 @@
 The forty levels climb steadily: more enemies, tougher kinds, more health, longer but tight timers and growing
 rewards. Each level's enemies are meant for the monster a player who won every earlier level once can own by
 then (assets/store.json), and the crowds grow so that the later levels want the slam and the cars as well as
-fists. HEALTH_SCALE evens out the steps: it was set by playing the campaign (scripts/campaign), so that the
-health the bot keeps falls level by level; change it, rerun this and tools/place_props.py, and play the
-campaign again. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
+fists. HEALTH_SCALE evens out the steps: tools/tune_levels.py sets it by playing the levels as the campaign
+(scripts/campaign) does, so that the health the bot keeps falls level by level; after a change rerun this,
+then tools/place_props.py, and play the campaign again. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
 building. The district comes from assets/city.json, the file the game reads; the unit tests load every record
 and check it against the city itself.
 """
