@@ -39,12 +39,10 @@ PlayTuning PlayTuning::FromJson(const JsonReader& r) {
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
     const JsonReader fx = r.Object("effects");
-    t.effects = {fx.Positive("specialAttackRadius"),  fx.NotNegative("shockWaveSeconds"),
-                 fx.NotNegative("cracksSeconds"),     fx.NotNegative("carFireSeconds"),
-                 fx.NotNegative("bloodStainSeconds"), fx.NotNegative("musicVolume")};
+    t.effects = {fx.NotNegative("shockWaveSeconds"), fx.NotNegative("cracksSeconds"),
+                 fx.NotNegative("carFireSeconds"), fx.NotNegative("bloodStainSeconds"),
+                 fx.NotNegative("musicVolume")};
     if (t.effects.musicVolume > 1) fx.Fail("musicVolume", "must be between 0 and 1");
-    const JsonReader m = r.Object("monster");
-    t.monster = {m.Positive("health"), m.NotNegative("punchDamage"), m.NotNegative("kickDamage")};
     r.Each("enemies", [&t](const JsonReader& e) {
         Enemy k{e.Positive("speed"),           e.NotNegative("damage"), e.NotNegative("followThreshold"),
                 e.Positive("attackThreshold"), e.Positive("health"),    e.Int("reward")};
