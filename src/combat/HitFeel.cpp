@@ -52,9 +52,9 @@ FeelTuning FeelTuning::FromJson(const JsonReader& r) {
     t.heavyRumble = Unit(b, "heavyStrength");
     t.heavyRumbleSeconds = b.NotNegative("heavySeconds");
     const JsonReader k = r.Object("breaking");
-    t.breaking = {k.Positive("pieceSize"),           k.NotNegative("density"),     k.NotNegative("burst"),
-                  k.NotNegative("lifetime"),         k.NotNegative("sinkSeconds"), k.Int("maxChunks"),
-                  k.Positive("furnitureBreakSpeed"), k.Strings("carLandingParts")};
+    t.breaking = {k.Positive("pieceSize"),      k.NotNegative("burst"), k.NotNegative("lifetime"),
+                  k.NotNegative("sinkSeconds"), k.Int("maxChunks"),     k.Positive("furnitureBreakSpeed"),
+                  k.Strings("carLandingParts")};
     if (t.breaking.maxChunks < 0 || t.breaking.maxChunks > 500) k.Fail("maxChunks", "must be from 0 to 500");
     return t;
 }
@@ -106,7 +106,6 @@ Breakable& HitFeel::MakeBreakable(GameObject& o, float breakSpeed) {
     if (const FeelTuning* t = FeelTuning::Load()) {
         const FeelTuning::Breaking& k = t->breaking;
         b.pieceSize = k.pieceSize;
-        b.density = k.density;
         b.burst = k.burst;
         b.lifetime = k.lifetime;
         b.sinkSeconds = k.sinkSeconds;

@@ -26,7 +26,7 @@ struct FeelTuning {
     float hitRumble, hitRumbleSeconds, carRumble, carRumbleSeconds, heavyRumble, heavyRumbleSeconds;
     struct Breaking {
         float pieceSize;
-        float density, burst, lifetime, sinkSeconds;
+        float burst, lifetime, sinkSeconds;
         int maxChunks;
         float furnitureBreakSpeed;
         std::vector<std::string> carLandingParts;  // what of a car breaks off when it lands hard

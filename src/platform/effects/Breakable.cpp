@@ -9,7 +9,6 @@
 #include "platform/core/Transform.h"
 #include "platform/effects/Debris.h"
 #include "platform/effects/MeshPieces.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,16 +34,16 @@ void Breakable::Spawn(MeshRenderer& r, const MeshPiece& piece, Vec3 centre, Vec3
     chunk.transform().SetRotation(t.rotation());
     chunk.transform().SetLocalScale(piece.size * scale);
     chunk.AddComponent<MeshRenderer>(UnitCube(), r.material());
-    chunk.AddComponent<BoxCollider>();
-    Rigidbody& body = chunk.AddComponent<Rigidbody>();
-    body.meetsOnlyStatic = true;
     const Vec3 drawn = piece.size * glm::abs(scale);
-    body.SetMass(std::max(density * drawn.x * drawn.y * drawn.z, 0.05f));
     const Vec3 out = at - centre;
     const float length = glm::length(out);
     const Vec3 push = length > 1e-4f ? out / length * burst : Vec3(0, burst, 0);
-    body.SetVelocity(velocity + push + Vec3(0, burst * 0.5f, 0));
     Debris& debris = chunk.AddComponent<Debris>();
+    debris.velocity = velocity + push + Vec3(0, burst * 0.5f, 0);
+    // A tumble about the axis across its flight, faster for a small piece; from its place, not a dice.
+    const Vec3 across = glm::cross(Vec3(0, 1, 0), push);
+    debris.spin = (glm::length(across) > 1e-4f ? glm::normalize(across) : Vec3(1, 0, 0)) * (burst * 60.f);
+    debris.radius = std::max(0.05f, 0.5f * std::min(drawn.x, std::min(drawn.y, drawn.z)));
     debris.lifetime = lifetime;
     debris.sinkSeconds = sinkSeconds;
     debris.sinkDepth = std::max(drawn.x, std::max(drawn.y, drawn.z)) + 0.5f;
@@ -82,9 +81,7 @@ bool Breakable::Break(Vec3 velocity) {
 }
 
 void Breakable::OnCollisionEnter(Collision& collision) {
-    // Debris striking it never breaks it: one break does not set off the street.
-    if (breakSpeed > 0 && collision.rigidbody && !collision.rigidbody->meetsOnlyStatic &&
-        glm::length(collision.relativeVelocity) >= breakSpeed)
+    if (breakSpeed > 0 && collision.rigidbody && glm::length(collision.relativeVelocity) >= breakSpeed)
         Break(collision.rigidbody->velocity());
 }
 

@@ -13,7 +13,6 @@ struct MeshPiece;
 class Breakable : public Behaviour {
 public:
     float pieceSize = 0.7f;   // metres a side, about
-    float density = 300.f;    // kilograms a cubic metre
     float burst = 2.5f;       // metres a second out from the centre, on top of the inherited velocity
     float lifetime = 3.f;     // seconds a chunk lies before it sinks
     float sinkSeconds = 1.f;  // then it sinks out of sight and is removed

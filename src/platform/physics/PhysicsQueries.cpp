@@ -18,10 +18,9 @@ using physics::ToBt;
 
 namespace {
 
-// Debris is never found: what the game asks of the world is not changed by pieces lying about.
 bool Queried(const btBroadphaseProxy* proxy, bool triggers) {
-    int flags = static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
-    return !(flags & PhysicsWorld::kStaticOnly) && (triggers || !(flags & PhysicsWorld::kTrigger));
+    return triggers || !(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() &
+                         PhysicsWorld::kTrigger);
 }
 
 bool InMask(const Collider& c, int layerMask) {

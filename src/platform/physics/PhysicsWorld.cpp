@@ -31,11 +31,6 @@ bool NeedPair(int fa, int ga, int fb, int gb) {
     using F = PhysicsWorld::Flags;
     if (ga != 0 && ga == gb) return false;  // parts of one body or one character
     int both = fa | fb;
-    // Debris meets the still world and other debris, never what moves or a trigger.
-    if (both & F::kStaticOnly) {
-        int other = (fa & F::kStaticOnly) ? fb : fa;
-        return (other & F::kStaticOnly) || other == 0;
-    }
     if (both & F::kTrigger) return (both & F::kMoving) != 0;
     if (both & F::kDynamic) return true;
     return ((fa & F::kCharacter) && (fb & F::kBody)) || ((fb & F::kCharacter) && (fa & F::kBody));
@@ -346,7 +341,7 @@ void PhysicsWorld::InsertBody(Rigidbody& b) {
         body.setDeactivationTime(0);
     }
     body.updateInertiaTensor();
-    body.setUserIndex(kBody | kMoving | (kinematic ? 0 : kDynamic) | (b.meetsOnlyStatic ? kStaticOnly : 0));
+    body.setUserIndex(kBody | kMoving | (kinematic ? 0 : kDynamic));
     body.setUserIndex2(b.group_);
     b.ApplySettings();
     world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

@@ -72,14 +72,7 @@ public:
     static void ShapePose(const Collider& c, Vec3& position, Quat& rotation);
 
     // Bits kept in each Bullet object's user index, read by the pair filter.
-    enum Flags : int {
-        kTrigger = 1,
-        kMoving = 2,
-        kDynamic = 4,
-        kBody = 8,
-        kCharacter = 16,
-        kStaticOnly = 32
-    };
+    enum Flags : int { kTrigger = 1, kMoving = 2, kDynamic = 4, kBody = 8, kCharacter = 16 };
 
 private:
     void Insert(Collider& c);

@@ -20,7 +20,6 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other),
-      meetsOnlyStatic(other.meetsOnlyStatic),
       mass_(other.mass_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),

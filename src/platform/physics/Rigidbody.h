@@ -39,11 +39,6 @@ public:
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
-    // Debris: the body meets only the still world (static colliders) and other such bodies; it never pushes
-    // or touches what moves, never enters a trigger and is never found by a query. Set it before the body
-    // first enters the world (while its object is inactive).
-    bool meetsOnlyStatic = false;
-
     float mass() const { return mass_; }
     void SetMass(float kilograms);
     bool useGravity() const { return useGravity_; }

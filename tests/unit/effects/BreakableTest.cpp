@@ -116,12 +116,15 @@ TEST(Breakable, EveryChunkIsGoneByItsDeadlineAndLiesOnTheGroundTillThen) {
     float fastest = 0;
     while (Time::time() + test::TestWorld::kFrame < b.breakable->lifetime) {
         b.w.Step();
-        for (GameObject* c : chunks) fastest = std::max(fastest, c->GetComponent<Rigidbody>()->velocity().z);
+        for (GameObject* c : chunks) fastest = std::max(fastest, c->GetComponent<Debris>()->velocity.z);
         // A chunk may sink a little into the ground as it lands, never through it.
         for (GameObject* c : chunks) ASSERT_GT(c->transform().position().y, -0.25f) << "on the ground";
     }
     EXPECT_GT(fastest, 2.f) << "the chunks carry the bus's velocity";
     EXPECT_EQ(b.Chunks().size(), chunks.size()) << "all still lying";
+    int resting = 0;
+    for (GameObject* c : chunks) resting += c->GetComponent<Debris>()->resting();
+    EXPECT_GT(resting, static_cast<int>(chunks.size()) / 2) << "most have come to rest on the ground";
     b.w.StepSeconds(deadline - Time::time() + test::TestWorld::kFrame);
     EXPECT_TRUE(b.Chunks().empty());
 }
