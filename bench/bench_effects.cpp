@@ -57,7 +57,34 @@ void BreakMesh(benchmark::State& state) {
     }
     state.counters["pieces"] = pieces;
 }
-BENCHMARK(BreakMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BreakMesh)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Thirty frames of the level while the pieces of three broken cars fly (each sweeps itself against the
+// street), against the same frames without them. Few iterations, so the level's clock never runs out.
+void DebrisFrame(benchmark::State& state) {
+    Level level;
+    if (!level.car) return state.SkipWithError("no parked car in level 1");
+    const bool pieces = state.range(0) == 1;
+    int flying = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (pieces)
+            for (int i = 0; i < 3; ++i) {
+                GameObject& copy = level.engine.scene().Instantiate(
+                    *level.car, level.car->transform().position() + Vec3(0, 2 + i, 0),
+                    level.car->transform().rotation());
+                HitFeel::MakeBreakable(copy).Break({0, -3, 5});
+            }
+        flying = static_cast<int>(level.engine.scene().FindObjectsOfType<Debris>().size());
+        state.ResumeTiming();
+        for (int f = 0; f < 30; ++f) level.engine.Frame(1.0 / 60);
+        state.PauseTiming();
+        level.ClearDebris();
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = flying;
+}
+BENCHMARK(DebrisFrame)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The cut of every mesh of a car, as the first break of a kind of car makes it.
 void BreakMeshFirstCut(benchmark::State& state) {
