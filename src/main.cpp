@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
@@ -172,6 +173,9 @@ int main(int argc, char** argv) {
     options.seed = seed;
     sq::Engine engine(options);
     sq::RegisterScenes(engine.scenes());
+    // Headless runs lay their screens out for --size too, so the button listing's rectangles are the
+    // window's.
+    sq::Input::SetScreenSize(width, height);
     if (!a.scene.empty() && engine.scenes().IndexOf(a.scene) < 0) {
         std::string names;
         for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)

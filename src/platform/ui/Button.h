@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,11 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
 
-    // What a click calls, for the trace and the button listing: the first operation bound by name.
-    struct Call {
-        std::string calls;  // "MenuControler.OnclickPlay"
-        MessageArg argument;
-    };
-    std::optional<Call> firstCall() const;
+    // What a click calls, for the trace and the button listing: every operation bound by name, in the order
+    // a click runs them ("ShareAppLink.shareText", "InnAppUser.OnClickShareApp").
+    std::vector<std::string> calls() const;
+    // The value set on the button for the first operation bound by name; none when it hands none.
+    MessageArg argument() const;
 
     // Runs the on-click actions now, as a click does (and traces it); nothing when not interactable.
     void Click();
