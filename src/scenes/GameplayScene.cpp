@@ -193,6 +193,7 @@ void BuildGameplay(Scene& s) {
     gm.PlayerHealthBar = hud.healthBar;
     gm.totalHealth_player = PlayTuning::Get().monster.health;  // the bar is full at the monster's health
     gm.timeBar = hud.timeBar;
+    gm.timeLeftText = hud.timeLeft;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;
     gm.Cracks = Cracks(s);

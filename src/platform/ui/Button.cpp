@@ -25,6 +25,8 @@ Button::Button(const Button& other)
       normalColor(other.normalColor),
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
+      disabledGrey(other.disabledGrey),
+      greyed(other.greyed),
       listeners_(other.listeners_) {}
 
 void Button::AddListener(std::function<void()> action) {
@@ -51,7 +53,7 @@ MessageArg Button::argument() const {
 }
 
 Vec4 Button::tint() const {
-    if (!interactable) return disabledColor;
+    if (!interactable || (greyed && !isPressed())) return disabledColor;
     return isPressed() ? pressedColor : normalColor;
 }
 
