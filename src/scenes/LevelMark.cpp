@@ -8,8 +8,8 @@ namespace sq {
 
 void LevelMark::Start() {
     const int newest = Prefs::GetInt(keys::level);
-    wonMark->SetActive(level < newest);
-    nextMark->SetActive(level == newest);
+    if (level < newest) wonMark->SetActive(true);
+    if (level == newest) nextMark->SetActive(true);
 }
 
 }  // namespace sq

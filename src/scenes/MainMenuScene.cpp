@@ -65,7 +65,8 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
     bg.raycastTarget = false;
     m.menuBG = bg.gameObject();
 
-    Text& title = Label(s, bg.transform(), "Title", d.title, kLeftTop, {kColumnX, -95}, {600, 110}, 68,
+    // Narrow enough that the pulse never takes it past the screen's edge.
+    Text& title = Label(s, bg.transform(), "Title", d.title, kLeftTop, {kColumnX, -95}, {520, 110}, 68,
                         TextAnchor::MiddleCenter, kOrange);
     title.shadow = true;
     m.title = title.gameObject();

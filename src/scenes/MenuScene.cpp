@@ -182,7 +182,7 @@ GameObject& LevelContainer(Wiring& w, Transform& modePanel, int m) {
         int column = (level - 1) % kLevelsPerMode;
         Button& b = PlainButton(s, c, "Level" + std::to_string(level), kCentre, {-440.f + 220 * column, -30},
                                 {190, 190}, Accent(colour));
-        Label(s, b.transform(), "Label", FormatInt(level), kStretch, {0, 26}, {0, 0}, 64);
+        Label(s, b.transform(), "Label", FormatInt(level), kStretch, {0, 26}, {-16, -52}, 64);
         b.AddListener(w.ls, "onClickLevel", level);
         WithClick(b, w.click);
         b.interactable = false;

@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InterfaceRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace sq {
 
@@ -48,6 +50,30 @@ std::vector<nlohmann::json> ListButtons(const Scene& scene) {
                          {"rect", ScreenRect(b->gameObject())},
                          {"shown", b->isActiveAndEnabled()},
                          {"interactable", b->interactable.value()}});
+    }
+    return lines;
+}
+
+std::vector<nlohmann::json> ListLabels(const Scene& scene) {
+    std::vector<nlohmann::json> lines;
+    const bool measured = InterfaceRenderer::CanMeasure();
+    for (Text* t : scene.FindObjectsOfType<Text>(false)) {
+        if (!t->isActiveAndEnabled() || t->text().empty()) continue;
+        const GameObject& o = t->gameObject();
+        const Transform* parent = o.transform().parent();
+        const float scale = std::abs(o.transform().lossyScale().y);
+        nlohmann::json extent = nullptr;
+        if (measured) {
+            const Vec2 e = InterfaceRenderer::MeasureText(*t);
+            extent = {std::lround(e.x), std::lround(e.y)};
+        }
+        lines.push_back({{"event", "label"},
+                         {"path", o.path()},
+                         {"text", t->text()},
+                         {"rect", ScreenRect(o)},
+                         {"parent", parent ? ScreenRect(parent->gameObject()) : nlohmann::json(nullptr)},
+                         {"size", std::lround(static_cast<float>(t->fontSize) * scale)},
+                         {"extent", extent}});
     }
     return lines;
 }

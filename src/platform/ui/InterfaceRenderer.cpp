@@ -298,6 +298,10 @@ std::vector<Line> WrapLines(ImFont* font, const Text& text, float size, float wr
 }
 }  // namespace
 
+bool InterfaceRenderer::CanMeasure() {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().Fonts->IsBuilt();
+}
+
 Vec2 InterfaceRenderer::MeasureText(const Text& text) {
     if (text.text().empty() || text.fontSize <= 0) return {0, 0};
     ScreenBox b = BoxOf(text.rectTransform(), 0.f);

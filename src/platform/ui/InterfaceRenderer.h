@@ -34,6 +34,8 @@ public:
     // The size in screen pixels that a label's lines take once wrapped to its rectangle (after Setup); a
     // width above the rectangle's means a word that does not fit, a height above it text that spills.
     static Vec2 MeasureText(const Text& text);
+    // Whether there are fonts to measure with (a window, or SetupHeadless, is up).
+    static bool CanMeasure();
 
 private:
     static void DrawImage(ImDrawList& list, const Image& image, float windowHeight);
