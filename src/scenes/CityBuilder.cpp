@@ -317,8 +317,7 @@ void Cars(Scene& scene, CityParts& parts, const Ref<AudioSource>& explosion) {
 }
 
 void Sky(Scene& scene, CityParts& parts) {
-    parts.skySeries = {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(),
-                       SkyMaterial::Overcast()};
+    parts.skySeries = LevelSkies();
     RenderSettings& rs = scene.Service<RenderSettings>();
     rs.SetSky(parts.skySeries.front());
     rs.fog = true;
@@ -346,6 +345,10 @@ void BuildCity(Scene& scene, CityParts& parts) {
     explosion.clip = ClipLibrary::Get("CarExplosion");
     Cars(scene, parts, explosion);
     Sky(scene, parts);
+}
+
+std::vector<SkyMaterial> LevelSkies() {
+    return {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(), SkyMaterial::Overcast()};
 }
 
 }  // namespace sq

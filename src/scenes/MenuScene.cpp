@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/BootScene.h"
+#include "scenes/DistrictPicture.h"
 #include "scenes/LevelMark.h"
 #include "scenes/LockBadge.h"
 #include "scenes/MenuKit.h"
@@ -239,16 +240,22 @@ void LevelSelectionPanel(Wiring& w, Transform& root) {
     oneBack.target = p.Find("BackBtn")->gameObject();
     for (int m = 1; m <= kModes; ++m) {
         size_t i = static_cast<size_t>(m - 1);
-        std::string label = text.modeNames[i] + "\n\nLEVELS " + FormatInt(kLevelsPerMode * (m - 1) + 1) +
-                            "-" + FormatInt(kLevelsPerMode * m);
-        Button& b = WithClick(TextButton(s, modes.transform(), "Mode" + std::to_string(m) + "Btn", label,
-                                         kCentre, {-456.f + 304 * (m - 1), 0}, {284, 360},
-                                         Accent(kModeColours[i]), ls, "OnClickMode" + std::to_string(m), 28),
+        // The card: its district as the game draws it, the mode's name and its levels.
+        Button& b = WithClick(PlainButton(s, modes.transform(), "Mode" + std::to_string(m) + "Btn", kCentre,
+                                          {-456.f + 304 * (m - 1), 0}, {284, 360}, Accent(kModeColours[i])),
                               w.click);
+        b.AddListener(ls, "OnClickMode" + std::to_string(m));
+        Image& picture =
+            Panel(s, b.transform(), "District", kTop, {0, -12}, {260, 178}, {1, 1, 1, 1}, DistrictPicture(m));
+        picture.raycastTarget = false;
+        Label(s, b.transform(), "Label", text.modeNames[i], kBottom, {0, 84}, {264, 50}, 30);
+        Label(s, b.transform(), "Levels",
+              "LEVELS " + FormatInt(kLevelsPerMode * (m - 1) + 1) + "-" + FormatInt(kLevelsPerMode * m),
+              kBottom, {0, 34}, {264, 44}, 24, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
         if (modeFields[i]) {
             *modeFields[i] = b;
             b.interactable = false;
-            AddLock(s, b, {0, -120}, {90, 90});
+            AddLock(s, b, {0, 78}, {90, 90});
         }
 
         // The mode's levels open over the mode choice; its own back button takes the screen's place.
