@@ -23,6 +23,7 @@
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"
 #include "store/StoreManager.h"
+#include "store/StrengthLabel.h"
 
 namespace sq {
 
@@ -74,8 +75,12 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
 
     // What the current monster is.
     Transform& info = left.transform();
-    Text& name = Label(s, info, "Name", "", kTop, {0, -30}, {280, 60}, 44);
-    Image& card = Panel(s, info, "Properties", kCentre, {0, 10}, {170, 170}, {1, 1, 1, 1});
+    Text& name = Label(s, info, "Name", "", kTop, {0, -24}, {280, 58}, 44);
+    // How strong it is, under its name.
+    StrengthLabel& strength = controllerObject.AddComponent<StrengthLabel>();
+    strength.label = BodyText(s, info, "Strength", "", kTop, {0, -86}, {284, 78}, kMinText);
+    strength.pattern = data.strengthText;
+    Image& card = Panel(s, info, "Properties", kCentre, {0, -22}, {170, 170}, {1, 1, 1, 1});
     Label(s, info, "PriceCaption", text.priceCaption, kBottom, {0, 126}, {260, 32}, kMinText,
           TextAnchor::MiddleCenter, kMutedText);
     Text& price =
@@ -162,6 +167,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
         auto picture = storelook::Card(m.name + "Card", MonsterLooks::Get(i).colour);
         store.StoreElements.push_back({m.name, static_cast<float>(m.price), figure, picture});
         cars.myCars.push_back(std::make_shared<Cars>(Cars{m.name, figure, picture, m.price, false}));
+        strength.strengths.push_back(m.strength);
     }
 
     store.TotalCash = balance;
@@ -174,6 +180,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     store.NextImage = nullptr;
     store._DialoguePanel = dialogue.gameObject();
 
+    strength.cars = cars;
     cars.carProperties = card;
     cars.CarPrice = price;
     cars.buy = buy;
