@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -24,8 +26,24 @@ struct Screen {
     const char* prefs;
     std::vector<std::string> script;  // JSON lines; clicks wait for their button
     double seconds;
-    std::string shows;  // a button the screen shows
+    std::string shows;        // a button the screen shows
+    bool shortLevel = false;  // level 5 with a two-second countdown, to reach its time's-up screen
 };
+
+// The game's assets with level 5's countdown cut to two seconds; made once.
+const std::string& ShortLevelAssets() {
+    static test::TempDir dir;
+    static const std::string root = [] {
+        const std::filesystem::path to = dir.path / "assets";
+        std::filesystem::copy(SQ_ASSETS_DIR, to, std::filesystem::copy_options::recursive);
+        const std::filesystem::path level = to / "LevelDetails" / "Level5.json";
+        json record = json::parse(std::ifstream(level));
+        record["timer"] = 2.0;
+        std::ofstream(level) << record.dump();
+        return to.string();
+    }();
+    return root;
+}
 
 json Click(const std::string& path) {
     return {{"time", 0}, {"type", "click"}, {"path", path}, {"wait", true}};
@@ -70,6 +88,7 @@ std::vector<Screen> Screens() {
          kLevels + "Mode2/LevelsBackBtn"},
         {"fight", "Gameplay", "{}", clicks({"HUD/PunchBtn"}), 20, "HUD/PauseBtn"},
         {"pause", "Gameplay", "{}", clicks({"HUD/PauseBtn"}), 20, "Panels/PauseScreen/Card/HomeBtn"},
+        {"time's up", "Gameplay", "{}", {}, 9, "Panels/TimesUpScreen/Card/RestartBtn", true},
         {"alternative menu", "MainMenu", "{}", {}, 2.6, "Menu/PlayBtn"},
         {"carousel", "MainMenu", "{}", clicks({"Menu/PlayBtn"}), 20, "Menu/PlayerSelection/1/Select"},
     };
@@ -120,6 +139,7 @@ TEST_P(Layout, EveryButtonIsThumbSizedAndEveryLabelFitsItsPlace) {
                                          "--list-buttons", "--list-labels",
                                          "--log-level",    "error"};
         if (std::string(screen.scene) == "Gameplay") args.insert(args.end(), {"--level", "5"});
+        if (screen.shortLevel) args.insert(args.end(), {"--data", ShortLevelAssets()});
         // A level pauses when its window loses the focus to another, so a level runs alone.
         constexpr size_t kAtOnce = 4;
         const bool alone = std::string(screen.scene) == "Gameplay";
