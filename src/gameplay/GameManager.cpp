@@ -206,8 +206,10 @@ bool GameManager::BeginEnding(Outcome o) {
                            {"seconds", std::round(seconds * 100) / 100},
                            {"kills", Constants::enemiesKilled},
                            {"enemies", Constants::totalEnemies}};
-    std::printf("%s\n", line.dump().c_str());
-    std::fflush(stdout);
+    if (printLevelEnd) {
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
     Trace::Emit("level_end", line);
     Log::Info("level {} ended: {}", LevelSelControler::Level_No, Name(o));
     if (auto& hook = OnLevelEnded()) hook(o);
