@@ -76,7 +76,13 @@ uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
+#else
+    // Most of the city and every fighter are flat colours: a texture fetch is a large part of a software
+    // rasteriser's cost of a pixel.
+    vec4 base = uColor;
+#endif
     float facing = max(dot(n, uToLight), 0.0);
     float lit = 1.0;
     if (uShadowOn > 0.5 && facing > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
@@ -142,13 +148,12 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     // GL objects go while their context is still current; the driver destroys the renderer before the
     // context.
-    meshShader_.reset();
+    for (auto& shader : meshShaders_) shader.reset();
     depthShader_.reset();
     batcher_.reset();
     shadowMap_.reset();
     sky_.reset();
     particles_.reset();
-    white_.reset();
     if (ready_) GpuContext::End();
 }
 
@@ -168,13 +173,15 @@ bool Renderer::Init(std::string& error) {
         return false;
     }
     GpuContext::Begin();
-    meshShader_ = std::make_unique<ShaderProgram>();
+    for (auto& shader : meshShaders_) shader = std::make_unique<ShaderProgram>();
     depthShader_ = std::make_unique<ShaderProgram>();
     batcher_ = std::make_unique<MeshBatcher>();
     shadowMap_ = std::make_unique<ShadowMap>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
-    if (!meshShader_->Build("mesh", kMeshVertex, kMeshFragment, error) ||
+    if (!meshShaders_[0]->Build("mesh", kMeshVertex, kMeshFragment, error) ||
+        !meshShaders_[1]->Build("textured mesh", kMeshVertex, std::string("#define TEXTURED\n") + kMeshFragment,
+                                error) ||
         !depthShader_->Build("shadow", kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
         !particles_->Init(error)) {
         GpuContext::End();
@@ -185,7 +192,6 @@ bool Renderer::Init(std::string& error) {
         GpuContext::End();
         return false;
     }
-    white_ = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}, "White");
     ready_ = true;
     return true;
 }
@@ -287,29 +293,36 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
         }
     }
     stats_.visible = static_cast<int>(batcher_->size());
-    ShaderProgram& s = *meshShader_;
-    s.Use();
-    s.Set("uWorldToClip", worldToClip);
-    s.Set("uLightClip", lightClip);
-    s.Set("uToLight", toLight);
-    s.Set("uLightColor", lightColor);
-    s.Set("uAmbientSky", settings.ambientSkyColor);
-    s.Set("uAmbientGround", settings.ambientGroundColor);
-    s.Set("uShadowOn", shadows ? 1.f : 0.f);
-    s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
-    s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
-    s.Set("uEye", eyePos);
-    s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-    s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-    s.Set("uFogColor", settings.fogColor);
-    s.Set("uTexture", 0);
-    s.Set("uShadowMap", 1);
+    for (auto& shader : meshShaders_) {
+        ShaderProgram& s = *shader;
+        s.Use();
+        s.Set("uWorldToClip", worldToClip);
+        s.Set("uLightClip", lightClip);
+        s.Set("uToLight", toLight);
+        s.Set("uLightColor", lightColor);
+        s.Set("uAmbientSky", settings.ambientSkyColor);
+        s.Set("uAmbientGround", settings.ambientGroundColor);
+        s.Set("uShadowOn", shadows ? 1.f : 0.f);
+        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
+        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
+        s.Set("uEye", eyePos);
+        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogColor", settings.fogColor);
+        s.Set("uTexture", 0);
+        s.Set("uShadowMap", 1);
+    }
     shadowMap_->BindTexture(1);
+    ShaderProgram* inUse = nullptr;
     stats_.drawCalls += batcher_->Draw([&](const Material* m) {
+        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
+        if (inUse != &s) s.Use(), inUse = &s;
         s.Set("uColor", m->color);
         s.Set("uEmission", m->emission);
-        s.Set("uUvScale", m->texture ? m->textureScale : Vec2(1, 1));
-        (m->texture ? m->texture : white_)->Bind(0);
+        if (m->texture) {
+            s.Set("uUvScale", m->textureScale);
+            m->texture->Bind(0);
+        }
     });
     stats_.opaqueMs = timer.Lap();
 

@@ -55,12 +55,12 @@ private:
     bool ready_ = false;
     bool profiling_ = false;
     RenderStats stats_;
-    std::unique_ptr<ShaderProgram> meshShader_, depthShader_;
+    std::unique_ptr<ShaderProgram> meshShaders_[2];  // flat colour, textured
+    std::unique_ptr<ShaderProgram> depthShader_;
     std::unique_ptr<MeshBatcher> batcher_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
-    std::shared_ptr<Texture> white_;
 };
 
 }  // namespace sq
