@@ -15,7 +15,9 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShadowMap.h"
@@ -152,6 +154,7 @@ Renderer::~Renderer() {
     depthShader_.reset();
     batcher_.reset();
     shadowMap_.reset();
+    target_.reset();
     sky_.reset();
     particles_.reset();
     if (ready_) GpuContext::End();
@@ -177,6 +180,7 @@ bool Renderer::Init(std::string& error) {
     depthShader_ = std::make_unique<ShaderProgram>();
     batcher_ = std::make_unique<MeshBatcher>();
     shadowMap_ = std::make_unique<ShadowMap>();
+    target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
     if (!meshShaders_[0]->Build("mesh", kMeshVertex, kMeshFragment, error) ||
@@ -224,12 +228,23 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     PassTimer timer(profiling_);
     timer.Lap();  // the last frame's work is not this frame's
     auto start = Clock::now();
-    int width = std::max(1, static_cast<int>(viewport.x)), height = std::max(1, static_cast<int>(viewport.y));
+    const int windowWidth = std::max(1, static_cast<int>(viewport.x));
+    const int windowHeight = std::max(1, static_cast<int>(viewport.y));
+    // The 3D view at its scale of the window; stretched onto it at the end.
+    const float scale = RenderScale::Get().current();
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * scale)));
+    viewFramebuffer_ = 0;
+    if ((width != windowWidth || height != windowHeight) && target_->Ensure(width, height))
+        viewFramebuffer_ = target_->framebuffer();
+    else
+        width = windowWidth, height = windowHeight;
+    stats_.viewWidth = width, stats_.viewHeight = height;
     RenderWorld& world = RenderWorld::Of(scene);
     RenderSettings& settings = scene.Service<RenderSettings>();
     stats_.renderers = static_cast<int>(world.renderers().size());
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -237,6 +252,8 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     glDisable(GL_BLEND);
     Camera* camera = Camera::MainOf(scene);
     if (!camera) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth, windowHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -271,7 +288,7 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
         lightClip = ClipSpace::Orthographic(-half, half, -half, half, 0.1f, kReach + half * 2.f) *
                     ClipSpace::View(from, turn);
         DrawShadows(scene, lightClip, size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
         glViewport(0, 0, width, height);
     }
     stats_.shadowMs = timer.Lap();
@@ -334,6 +351,8 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     // 4. Particles.
     if (!world.particleSystems().empty())
         stats_.particles = particles_->Draw(world.particleSystems(), worldToClip, eye.right(), eye.up());
+    if (viewFramebuffer_) target_->BlitToWindow(windowWidth, windowHeight);
+    glViewport(0, 0, windowWidth, windowHeight);
     stats_.particlesMs = timer.Lap();
     stats_.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

@@ -12,6 +12,7 @@ class Scene;
 class MeshBatcher;
 class ShaderProgram;
 class ShadowMap;
+class RenderTarget;
 class SkyPass;
 class ParticlePass;
 class Texture;
@@ -24,6 +25,7 @@ struct RenderStats {
     int shadowCasters = 0;
     int drawCalls = 0;
     int particles = 0;
+    int viewWidth = 0, viewHeight = 0;  // the 3D view's pixels (smaller than the window when scaled)
     double shadowMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
 };
 
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<ShaderProgram> depthShader_;
     std::unique_ptr<MeshBatcher> batcher_;
     std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<RenderTarget> target_;
+    uint32_t viewFramebuffer_ = 0;  // 0: the window's own
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
 };
