@@ -63,6 +63,11 @@ BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
 }
 
 // Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
+// Small street furniture and leaves: their shadows cost a pass over the sun's map and are hardly seen.
+void CastNoShadows(GameObject& o) {
+    for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->castShadows = false;
+}
+
 void Obstacle(GameObject& o, Vec2 footprint) {
     o.AddComponent<NavMeshSource>(DataOf(CityKit::TiledBox({footprint.x, 2.f, footprint.y}, {1, 1})),
                                   NavArea::NotWalkable);
@@ -213,6 +218,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
+    CastNoShadows(lamp);
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -221,9 +227,10 @@ void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
         Place(scene, parent, "Tree", {p.x, Kerb(), p.z}, static_cast<float>((index * 67) % 360));
     FighterParts::Add(&tree, "Pit", Shape::Box, kit.soil, {0, 0.02f, 0}, {1.2f, 0.04f, 1.2f});
     FighterParts::Add(&tree, "Trunk", Shape::Cylinder, kit.trunk, {0, 1.4f, 0}, {0.3f, 2.8f, 0.3f});
-    FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight, {0, 3.7f, 0},
-                      {2.8f, 2.4f, 2.8f});
-    FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f});
+    CastNoShadows(FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight,
+                                    {0, 3.7f, 0}, {2.8f, 2.4f, 2.8f}));
+    CastNoShadows(
+        FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f}));
     Solid(tree, {0.4f, 2.8f, 0.4f}, {0, 1.4f, 0});
 }
 
@@ -236,6 +243,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
         FighterParts::Add(&bench, "Leg", Shape::Box, kit.ironwork, {x, 0.4f, -0.05f}, {0.08f, 0.8f, 0.5f});
     Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
     Obstacle(bench, {1.8f, 0.56f});
+    CastNoShadows(bench);
 }
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -245,6 +253,7 @@ void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
     Obstacle(planter, {1.5f, 1.5f});
+    CastNoShadows(planter);
 }
 
 void Furniture(Scene& scene, Transform& city) {

@@ -207,7 +207,7 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
         if (!r->castShadows || !r->mesh || !r->material()) continue;
         Bounds b = r->worldBounds();
         if (volume.Intersects(b))
-            batcher_->Add(r->mesh.get(), nullptr, r->transform().localToWorldMatrix(),
+            batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->transform().localToWorldMatrix(),
                           (lightClip * Vec4(b.center(), 1)).z);
     }
     stats_.shadowCasters = static_cast<int>(batcher_->size());
@@ -276,7 +276,10 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     Mat4 lightClip(1.f);
     bool shadows = sun && sun->shadows && sun->intensity > 0;
     if (shadows) {
-        int size = std::clamp(sun->shadowMapSize, 256, 4096);
+        // No finer than the view needs: a texel of the map for about a pixel of the view's height.
+        int fitted = 512;
+        while (fitted < height && fitted < 4096) fitted *= 2;
+        int size = std::min(std::clamp(sun->shadowMapSize, 256, 4096), fitted);
         float half = std::clamp(settings.shadowDistance, 5.f, 1000.f) * 0.5f;
         Quat turn = math::LookRotation(-toLight, std::abs(toLight.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
         Vec3 centre = glm::inverse(turn) * (eyePos + eyeForward * half);
@@ -299,14 +302,22 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Frustum view(worldToClip);
+    const float tanHalfFov = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.f, 179.f)) * 0.5f);
     batcher_->Clear();
     for (MeshRenderer* r : world.renderers()) {
         if (!r->mesh || !r->material()) continue;
         Bounds b = r->worldBounds();
         if (view.Intersects(b)) {
             Vec3 d = b.center() - eyePos;
-            batcher_->Add(r->mesh.get(), r->material().get(), r->transform().localToWorldMatrix(),
-                          glm::dot(d, d));
+            float distance2 = glm::dot(d, d);
+            const Mesh* mesh = r->mesh.get();
+            if (!mesh->lods().empty()) {
+                // The share of the view's height the object's bounding sphere covers.
+                float radius = glm::length(b.size()) * 0.5f;
+                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
+                mesh = &mesh->ForShare(std::sqrt(share));
+            }
+            batcher_->Add(mesh, r->material().get(), r->transform().localToWorldMatrix(), distance2);
         }
     }
     stats_.visible = static_cast<int>(batcher_->size());
