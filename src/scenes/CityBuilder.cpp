@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/StaticBatching.h"
 #include "scenes/CarBuilder.h"
 #include "scenes/CityKit.h"
 #include "scenes/CityLayout.h"
@@ -63,7 +64,7 @@ BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
 }
 
 // Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
-// Small street furniture and leaves: their shadows cost a pass over the sun's map and are hardly seen.
+// Small street furniture: its shadows cost a pass over the sun's map and are hardly seen.
 void CastNoShadows(GameObject& o) {
     for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->castShadows = false;
 }
@@ -227,10 +228,9 @@ void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
         Place(scene, parent, "Tree", {p.x, Kerb(), p.z}, static_cast<float>((index * 67) % 360));
     FighterParts::Add(&tree, "Pit", Shape::Box, kit.soil, {0, 0.02f, 0}, {1.2f, 0.04f, 1.2f});
     FighterParts::Add(&tree, "Trunk", Shape::Cylinder, kit.trunk, {0, 1.4f, 0}, {0.3f, 2.8f, 0.3f});
-    CastNoShadows(FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight,
-                                    {0, 3.7f, 0}, {2.8f, 2.4f, 2.8f}));
-    CastNoShadows(
-        FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f}));
+    FighterParts::Add(&tree, "Crown", Shape::Sphere, index % 2 ? kit.leaves : kit.leavesLight, {0, 3.7f, 0},
+                      {2.8f, 2.4f, 2.8f});
+    FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f});
     Solid(tree, {0.4f, 2.8f, 0.4f}, {0, 1.4f, 0});
 }
 
@@ -264,6 +264,8 @@ void Furniture(Scene& scene, Transform& city) {
     for (const PropPlace& p : props.trees) Tree(scene, group.transform(), p, n++);
     for (const PropPlace& p : props.benches) Bench(scene, group.transform(), p);
     for (const PropPlace& p : props.planters) Planter(scene, group.transform(), p);
+    // The furniture stands still: the trees' shadows go into the sun's kept map of the city, drawn once.
+    for (MeshRenderer* r : group.GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = true;
 }
 
 // The basin at the plaza's heart, and the three victory fountains round it.
@@ -337,6 +339,11 @@ void BuildCity(Scene& scene, CityParts& parts) {
     Blocks(scene, city.transform());
     Buildings(scene, city.transform());
     Edge(scene, city.transform());
+    // Pavements, buildings and the edge never move nor change their look: a few big meshes a square of the
+    // district draw them. The roads stay apart (each level paints its own surface on them), and so does the
+    // furniture, whose few shared meshes are drawn together already.
+    for (Transform* group : city.transform().children())
+        if (group->gameObject().name != "Streets") StaticBatching::Combine(group->gameObject());
     Furniture(scene, city.transform());
     Fountain(scene, city.transform(), parts);
     GameObject& sound = Place(scene, city.transform(), "CarExplosion", {0, 0, 0});

@@ -154,6 +154,7 @@ Renderer::~Renderer() {
     depthShader_.reset();
     batcher_.reset();
     shadowMap_.reset();
+    staticShadow_.reset();
     target_.reset();
     sky_.reset();
     particles_.reset();
@@ -180,6 +181,7 @@ bool Renderer::Init(std::string& error) {
     depthShader_ = std::make_unique<ShaderProgram>();
     batcher_ = std::make_unique<MeshBatcher>();
     shadowMap_ = std::make_unique<ShadowMap>();
+    staticShadow_ = std::make_unique<ShadowMap>();
     target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
@@ -202,24 +204,44 @@ bool Renderer::Init(std::string& error) {
 
 void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     Frustum volume(lightClip);
-    batcher_->Clear();
-    for (MeshRenderer* r : RenderWorld::Of(scene).renderers()) {
-        if (!r->castShadows || !r->mesh || !r->material()) continue;
-        Bounds b = r->worldBounds();
-        if (volume.Intersects(b))
-            batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->transform().localToWorldMatrix(),
-                          (lightClip * Vec4(b.center(), 1)).z);
-    }
-    stats_.shadowCasters = static_cast<int>(batcher_->size());
+    const auto& renderers = RenderWorld::Of(scene).renderers();
+    auto casts = [](const MeshRenderer* r) { return r->castShadows && r->mesh && r->material(); };
+    // The city's part of the map is drawn again only when the map has moved or the city has changed.
+    StaticShadowKey key{lightClip, size, 0, 0};
+    for (MeshRenderer* r : renderers)
+        if (r->isStatic && casts(r)) ++key.casters, key.ids += r->GetInstanceID();
+    auto draw = [&](ShadowMap& map, bool clear, bool statics) {
+        batcher_->Clear();
+        for (MeshRenderer* r : renderers) {
+            if (!casts(r) || r->isStatic != statics) continue;
+            Bounds b = r->worldBounds();
+            if (volume.Intersects(b))
+                batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->transform().localToWorldMatrix(),
+                              (lightClip * Vec4(b.center(), 1)).z);
+        }
+        stats_.shadowCasters += static_cast<int>(batcher_->size());
+        map.BeginPass(clear);
+        depthShader_->Use();
+        depthShader_->Set("uLightClip", lightClip);
+        // Slope-scaled offset keeps lit faces from shadowing themselves.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.f, 4.f);
+        stats_.drawCalls += batcher_->Draw([](const Material*) {});
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    };
     shadowMap_->Ensure(size);
-    shadowMap_->BeginPass();
-    depthShader_->Use();
-    depthShader_->Set("uLightClip", lightClip);
-    // Slope-scaled offset keeps lit faces from shadowing themselves.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.f, 4.f);
-    stats_.drawCalls += batcher_->Draw([](const Material*) {});
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    if (key.casters == 0) {
+        draw(*shadowMap_, true, false);
+        return;
+    }
+    if (!(key == staticKey_) || staticShadow_->size() != size) {
+        staticShadow_->Ensure(size);
+        draw(*staticShadow_, true, true);
+        staticKey_ = key;
+        ++stats_.staticShadowDraws;
+    }
+    shadowMap_->CopyFrom(*staticShadow_);
+    draw(*shadowMap_, false, false);
 }
 
 void Renderer::Render(Scene& scene, Vec2 viewport) {
@@ -280,15 +302,18 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
         int fitted = 512;
         while (fitted < height && fitted < 4096) fitted *= 2;
         int size = std::min(std::clamp(sun->shadowMapSize, 256, 4096), fitted);
-        float half = std::clamp(settings.shadowDistance, 5.f, 1000.f) * 0.5f;
+        const float wanted = std::clamp(settings.shadowDistance, 5.f, 1000.f) * 0.5f;
         Quat turn = math::LookRotation(-toLight, std::abs(toLight.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
-        Vec3 centre = glm::inverse(turn) * (eyePos + eyeForward * half);
-        float texel = 2.f * half / static_cast<float>(size);
-        centre.x = std::floor(centre.x / texel) * texel;
-        centre.y = std::floor(centre.y / texel) * texel;
+        Vec3 centre = glm::inverse(turn) * (eyePos + eyeForward * wanted);
+        // The map moves in steps of an eighth of its side, whole texels each, so the city's part of it is
+        // kept between steps; it reaches that much further so the view stays covered.
+        const float half = wanted * 1.125f;
+        const float texel = 2.f * half / static_cast<float>(size);
+        const float stride = texel * std::max(1.f, std::floor(wanted * 0.125f / texel));
+        centre = glm::floor(centre / stride) * stride;
         constexpr float kReach = 250.f;  // how far up-sun a caster may stand
         Vec3 from = turn * centre + toLight * kReach;
-        lightClip = ClipSpace::Orthographic(-half, half, -half, half, 0.1f, kReach + half * 2.f) *
+        lightClip = ClipSpace::Orthographic(-half, half, -half, half, 0.1f, kReach + half * 2.f + stride) *
                     ClipSpace::View(from, turn);
         DrawShadows(scene, lightClip, size);
         glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
