@@ -49,7 +49,7 @@ void DrawRenderScaleControls() {
     bool dynamic = rs.dynamic();
     if (ImGui::Checkbox("dynamic resolution", &dynamic)) rs.SetDynamic(dynamic);
     ImGui::SameLine();
-    ImGui::Text("now %.2f", rs.current());
+    ImGui::Text("drawing at %.2f", rs.current());
     ImGui::Separator();
 }
 }  // namespace
