@@ -123,13 +123,10 @@ CityKit::CityKit() {
         nightWindows[i] =
             Sharpened(StreetPictures::WindowGrid(dim, Rgb(0.05f, 0.06f, 0.09f), glow, 4, 4, 0.45f, seed));
         facades[i] = Material::Textured("Facade" + std::to_string(i), dayWindows[i]);
-        // The windows are painted into the facade, so the whole front mirrors the street a little.
-        facades[i]->reflectivity = 0.12f;
         shopfronts[i] = Material::Textured(
             "Shopfront" + std::to_string(i),
             Sharpened(StreetPictures::WindowGrid(shop, Rgb(0.42f, 0.52f, 0.58f), Rgb(0.95f, 0.9f, 0.75f), 6,
                                                  2, 0.5f, seed + 10)));
-        shopfronts[i]->reflectivity = 0.3f;
     }
 
     const Vec4 asphalt = Rgb(0.21f, 0.21f, 0.23f);
@@ -158,9 +155,7 @@ CityKit::CityKit() {
     for (Vec3 c : {Vec3(0.78f, 0.1f, 0.1f), Vec3(0.1f, 0.28f, 0.75f), Vec3(0.95f, 0.75f, 0.1f),
                    Vec3(0.9f, 0.9f, 0.88f), Vec3(0.15f, 0.5f, 0.3f)})
         carPaints.push_back(FighterParts::Paint("CarPaint", c));
-    for (const auto& paint : carPaints) paint->reflectivity = 0.3f;
     carGlass = Material::Make("CarGlass", Rgb(0.14f, 0.18f, 0.24f));
-    carGlass->reflectivity = 0.6f;
     tyre = Material::Make("Tyre", Rgb(0.07f, 0.07f, 0.07f));
     headlight = FighterParts::Paint("Headlight", {1.f, 0.97f, 0.8f}, 0.6f);
     taillight = FighterParts::Paint("Taillight", {0.8f, 0.05f, 0.05f}, 0.5f);

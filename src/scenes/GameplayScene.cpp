@@ -24,7 +24,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ReflectionProbe.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/CityBuilder.h"
@@ -156,13 +155,6 @@ void BuildGameplay(Scene& s) {
     DressLevel(s, {std::begin(templates), std::end(templates)}, *city.city,
                city.fountainCentre + kFountainTop);
 
-    // What the shiny cars and shop windows mirror: the street seen from above the plaza, captured again when
-    // the sky changes. The player's "Reflections" setting turns it off.
-    GameObject& probe = s.CreateGameObject("ReflectionProbe");
-    probe.transform().SetPosition(city.fountainCentre + Vec3(0, 3, 0));
-    probe.AddComponent<ReflectionProbe>();
-    ReflectionProbe::allowed = [] { return Settings::Get("Reflections") != "off"; };
-
     // The view: behind and above the monster, and the victory camera that looks at its dance.
     GameObject& camObject = s.CreateGameObject("Main Camera");
     camObject.tag = "MainCamera";
@@ -228,6 +220,7 @@ void BuildGameplay(Scene& s) {
     gm.PlayerHealthBar = hud.healthBar;
     gm.totalHealth_player = strength.health;  // the bar is full at the chosen monster's health
     gm.timeBar = hud.timeBar;
+    gm.timeLeftText = hud.timeLeft;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;
     gm.Cracks = Cracks(s);

@@ -27,8 +27,6 @@ public:
     Vec3 emission{0, 0, 0};
     std::shared_ptr<Texture> texture;
     Vec2 textureScale{1, 1};  // repeats of the picture across the mesh's uvs
-    // How much of the scene's reflection probe it mirrors (0 matt … 1 a mirror), more at grazing angles.
-    float reflectivity = 0;
 };
 
 }  // namespace sq
