@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessDriver.h"
@@ -41,6 +42,7 @@ struct Args {
     std::optional<std::string> seed;
     std::string size = "1280x720";
     std::string screenshot;
+    std::vector<std::string> screenshotEvery;  // N DIR
     std::string logLevel = "info";
     std::string trace;
     std::string input;
@@ -51,7 +53,8 @@ struct Args {
 constexpr const char* kUsage =
     "usage: streetquake [--headless] [--scene NAME] [--level N] [--bot] [--frames N] [--seconds S]\n"
     "                   [--prefs FILE] [--data DIR] [--seed N] [--size WxH] [--screenshot FILE]\n"
-    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE] [--list-buttons]\n"
+    "                   [--screenshot-every N DIR] [--log-level debug|info|error|off] [--trace FILE] "
+    "[--input FILE] [--list-buttons]\n"
     "                   [--list-labels]\n";
 
 int BadArgument(const std::string& message) {
@@ -109,6 +112,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", a.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--size", a.size, "Window size, WIDTHxHEIGHT");
     cli.add_option("--screenshot", a.screenshot, "Save a PNG of the last frame (window only)");
+    cli.add_option("--screenshot-every", a.screenshotEvery,
+                   "Save a PNG of every N-th frame into DIR (window only)")
+        ->expected(2)
+        ->type_name("N DIR");
     cli.add_option("--log-level", a.logLevel, "Development log level")
         ->check(CLI::IsMember({"debug", "info", "error", "off"}));
     cli.add_option("--trace", a.trace, "Write one JSON line per thing that happens to this file");
@@ -151,6 +158,18 @@ int main(int argc, char** argv) {
         return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
     if (a.headless && !a.screenshot.empty())
         return BadArgument("--screenshot: a headless run draws nothing; drop --headless");
+    uint64_t shotEvery = 0;
+    if (!a.screenshotEvery.empty()) {
+        if (a.headless)
+            return BadArgument("--screenshot-every: a headless run draws nothing; drop --headless");
+        if (!ParseDecimal(a.screenshotEvery[0], shotEvery) || shotEvery == 0)
+            return BadArgument("--screenshot-every: expected a positive whole number of frames, got " +
+                               a.screenshotEvery[0]);
+        std::error_code ec;
+        std::filesystem::create_directories(a.screenshotEvery[1], ec);
+        if (!std::filesystem::is_directory(a.screenshotEvery[1], ec))
+            return BadArgument("--screenshot-every: cannot make the folder '" + a.screenshotEvery[1] + "'");
+    }
 
     sq::LogLevel level = sq::LogLevel::Info;
     sq::Log::ParseLevel(a.logLevel, level);
@@ -216,6 +235,7 @@ int main(int argc, char** argv) {
         sq::WindowDriver driver(window);
         sq::InstallInterface(driver);
         if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
+        if (shotEvery) driver.RequestScreenshotEvery(shotEvery, a.screenshotEvery[1]);
         code = driver.Run(engine, frames, seconds);
         // Measuring text needs the window's fonts, so the listings come before the window closes.
         PrintListings(a, engine);

@@ -9,19 +9,6 @@ namespace sq {
 
 namespace {
 
-// A wait or threshold below zero would run a level backwards; zero is a designer's choice.
-float NotNegative(const JsonReader& r, const char* field) {
-    float v = r.Float(field);
-    if (v < 0) r.Fail(field, "must not be negative");
-    return v;
-}
-
-float Positive(const JsonReader& r, const char* field) {
-    float v = r.Float(field);
-    if (!(v > 0)) r.Fail(field, "must be above 0");
-    return v;
-}
-
 PlayTuning::ResultTexts Result(const JsonReader& r) {
     return {r.String("title"), r.String("line")};
 }
@@ -31,34 +18,34 @@ PlayTuning::ResultTexts Result(const JsonReader& r) {
 PlayTuning PlayTuning::FromJson(const JsonReader& r) {
     PlayTuning t;
     const JsonReader c = r.Object("countdown");
-    t.countdown = {NotNegative(c, "startDelay"), NotNegative(c, "tickWarningBelow"),
-                   NotNegative(c, "timeOutDamage"), NotNegative(c, "timesUpDelay")};
+    t.countdown = {c.NotNegative("startDelay"), c.NotNegative("tickWarningBelow"),
+                   c.NotNegative("timeOutDamage"), c.NotNegative("timesUpDelay")};
     const JsonReader e = r.Object("endings");
-    t.endings = {NotNegative(e, "heartbeatBelow"),        NotNegative(e, "hitWindowSeconds"),
-                 NotNegative(e, "fallenSeconds"),         NotNegative(e, "danceSeconds"),
-                 NotNegative(e, "resultCoverSeconds"),    NotNegative(e, "loadingCoverSeconds"),
-                 NotNegative(e, "nextLevelExtraSeconds"), e.Int("coinsPerCompletedLevel")};
+    t.endings = {e.NotNegative("heartbeatBelow"),        e.NotNegative("hitWindowSeconds"),
+                 e.NotNegative("fallenSeconds"),         e.NotNegative("danceSeconds"),
+                 e.NotNegative("resultCoverSeconds"),    e.NotNegative("loadingCoverSeconds"),
+                 e.NotNegative("nextLevelExtraSeconds"), e.Int("coinsPerCompletedLevel")};
     if (t.endings.coinsPerCompletedLevel < 0) e.Fail("coinsPerCompletedLevel", "must not be negative");
     const JsonReader tu = r.Object("tutorial");
-    t.tutorial = {NotNegative(tu, "firstWait"), NotNegative(tu, "lineSeconds"),
-                  NotNegative(tu, "letterSeconds")};
+    t.tutorial = {tu.NotNegative("firstWait"), tu.NotNegative("lineSeconds"),
+                  tu.NotNegative("letterSeconds")};
     const JsonReader a = r.Object("actions");
-    t.actions = {NotNegative(a, "cracksDelay"),       NotNegative(a, "specialDrainPerFrame"),
-                 NotNegative(a, "liftSeconds"),       NotNegative(a, "releaseAt"),
-                 NotNegative(a, "holdColliderOffAt"), NotNegative(a, "killerOffAt")};
+    t.actions = {a.NotNegative("cracksDelay"),       a.NotNegative("specialDrainPerFrame"),
+                 a.NotNegative("liftSeconds"),       a.NotNegative("releaseAt"),
+                 a.NotNegative("holdColliderOffAt"), a.NotNegative("killerOffAt")};
     // The throw's steps follow one another.
     if (t.actions.holdColliderOffAt < t.actions.releaseAt)
         a.Fail("holdColliderOffAt", "must not come before releaseAt");
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
     const JsonReader fx = r.Object("effects");
-    t.effects = {NotNegative(fx, "shockWaveSeconds"), NotNegative(fx, "cracksSeconds"),
-                 NotNegative(fx, "carFireSeconds"), NotNegative(fx, "bloodStainSeconds"),
-                 NotNegative(fx, "musicVolume")};
+    t.effects = {fx.NotNegative("shockWaveSeconds"), fx.NotNegative("cracksSeconds"),
+                 fx.NotNegative("carFireSeconds"), fx.NotNegative("bloodStainSeconds"),
+                 fx.NotNegative("musicVolume")};
     if (t.effects.musicVolume > 1) fx.Fail("musicVolume", "must be between 0 and 1");
     r.Each("enemies", [&t](const JsonReader& e) {
-        Enemy k{Positive(e, "speed"),           NotNegative(e, "damage"), NotNegative(e, "followThreshold"),
-                Positive(e, "attackThreshold"), Positive(e, "health"),    e.Int("reward")};
+        Enemy k{e.Positive("speed"),           e.NotNegative("damage"), e.NotNegative("followThreshold"),
+                e.Positive("attackThreshold"), e.Positive("health"),    e.Int("reward")};
         if (k.reward < 0) e.Fail("reward", "must not be negative");
         t.enemies.push_back(k);
     });

@@ -89,6 +89,7 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
          R"(particles.json: field "presets[0].emissionRate": expected a number)"},
         {"city.json", R"({"halfExtent": 70, "roadHalfWidth": 5, "kerbHeight": 0.15})", "1",
          R"(city.json: field "streets": missing)"},
+        {"feel.json", nullptr, "1", "feel.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

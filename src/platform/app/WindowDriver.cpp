@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
@@ -104,6 +106,9 @@ struct WindowDriver::Impl {
     std::function<void()> interfaceSetup;
     std::function<void(Scene&, Vec2)> interfaceDraw;
     std::string screenshotPath;
+    uint64_t shotEvery = 0;
+    std::string shotFolder;
+    bool shotFailed = false;
     std::vector<uint8_t> lastFrame;
     int lastFrameWidth = 0, lastFrameHeight = 0;
 
@@ -127,6 +132,7 @@ struct WindowDriver::Impl {
             imguiUp = false;
         }
         Clipboard::SetWriter({});
+        Rumble::SetDevice({});
         renderer.reset();  // while its context is still current
         for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
         controllers.clear();
@@ -324,9 +330,20 @@ void WindowDriver::Impl::DrawFrame(Scene& scene) {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    if (!screenshotPath.empty()) {
+    uint64_t frame = Time::frameCount();
+    bool sequenceShot = shotEvery > 0 && frame % shotEvery == 0;
+    if (!screenshotPath.empty() || sequenceShot) {
         lastFrameWidth = static_cast<int>(size.x), lastFrameHeight = static_cast<int>(size.y);
         lastFrame = renderer->ReadPixels(lastFrameWidth, lastFrameHeight);
+    }
+    if (sequenceShot && !shotFailed) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
+        std::string path = (std::filesystem::path(shotFolder) / name).string();
+        if (!PngFile::Write(path, lastFrameWidth, lastFrameHeight, lastFrame)) {
+            Log::Error("cannot write the screenshot '{}'", path);
+            shotFailed = true;  // one report, and the run ends with 1
+        }
     }
 }
 
@@ -360,6 +377,11 @@ void WindowDriver::SetInterfaceHooks(std::function<void()> setup, std::function<
 
 void WindowDriver::RequestScreenshot(std::string path) {
     impl_->screenshotPath = std::move(path);
+}
+
+void WindowDriver::RequestScreenshotEvery(uint64_t every, std::string folder) {
+    impl_->shotEvery = every;
+    impl_->shotFolder = std::move(folder);
 }
 
 const std::string& WindowDriver::error() const {
@@ -420,6 +442,11 @@ bool WindowDriver::Open() {
         Log::Error("the clipboard refused the text: {}", SDL_GetError());
         return false;
     });
+    Rumble::SetDevice([&d](float strength, float seconds) {
+        auto motor = static_cast<Uint16>(strength * 0xffff);
+        auto ms = static_cast<Uint32>(seconds * 1000.f);
+        for (auto& [id, c] : d.controllers) SDL_GameControllerRumble(c, motor, motor, ms);
+    });
     return true;
 }
 
@@ -442,6 +469,9 @@ int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::op
         if (d.closeRequested) break;
         Uint64 start = SDL_GetPerformanceCounter();
         double dt = last ? static_cast<double>(start - last) / static_cast<double>(frequency) : 1.0 / 60.0;
+        // A run saving its frames plays them 1/60 s apart, as a headless run does, however long each one
+        // takes to draw and save: the pictures are the moments of the game, none skipped.
+        if (d.shotEvery > 0) dt = 1.0 / 60.0;
         last = start;
         engine.Frame(dt);
         elapsed += dt;
@@ -456,6 +486,7 @@ int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::op
     engine.SetRenderHook({});
 
     int code = Application::exitCode();
+    if (d.shotFailed) code = 1;
     if (!d.screenshotPath.empty()) {
         if (!PngFile::Write(d.screenshotPath, d.lastFrameWidth, d.lastFrameHeight, d.lastFrame)) {
             Log::Error("cannot write the screenshot '{}'", d.screenshotPath);

@@ -36,6 +36,11 @@ public:
     // Saves a PNG of the last frame when the run ends; a path that cannot be written makes the run exit
     // with 1.
     void RequestScreenshot(std::string path);
+    // Saves a PNG of every `every`-th frame into `folder` (frame-000060.png …, numbered by frame), so a
+    // shake or a break can be looked at frame by frame; such a run plays frames of exactly 1/60 s, as a
+    // headless one, so its pictures skip no moment. The folder must exist; a frame that cannot be written
+    // makes the run exit with 1.
+    void RequestScreenshotEvery(uint64_t every, std::string folder);
 
     // Opens the window and its context. False, with a one-line reason in error(), when there is no display or
     // no GL 3.3. Run opens the window itself when needed.
