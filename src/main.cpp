@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/InterfaceHooks.h"
+#include "platform/app/WebPage.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -65,11 +67,24 @@ bool ParseDecimal(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// A finite decimal number of seconds; "nan", "inf" and values past a double's range are refused.
+// A finite decimal number of seconds: digits with at most one point, so "nan", "inf", "1e3", hexadecimal
+// and values past a double's range are refused. (strtod, not from_chars: the browser build's C++ library has
+// no floating-point from_chars; no locale is ever set, so the point is '.'.)
 bool ParseSeconds(std::string_view text, double& out) {
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    if (text.empty()) return false;
+    int points = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    if (points > 1 || digits == 0) return false;
+    std::string copy(text);
+    out = std::strtod(copy.c_str(), nullptr);
+    return std::isfinite(out);
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -84,6 +99,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sq::WebPage page(argc, argv);
     Args a;
     CLI::App cli{"Streetquake: a monster brawler in the city.", "streetquake"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
@@ -107,7 +123,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--list-buttons", a.listButtons,
                  "When the run ends, print one JSON line per button of the scene then loaded");
     try {
-        cli.parse(argc, argv);
+        cli.parse(page.argc(), page.argv());
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
@@ -191,22 +207,21 @@ int main(int argc, char** argv) {
     else
         engine.Boot(a.scene);
 
-    int code = 0;
-    if (a.headless) {
-        code = sq::HeadlessDriver::Run(engine, frames, seconds);
-    } else {
-        sq::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        sq::WindowDriver driver(window);
-        sq::InstallInterface(driver);
-        if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
-        code = driver.Run(engine, frames, seconds);
-    }
-    if (a.listButtons)
-        for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';
-    sq::Prefs::Close();
-    sq::Trace::Emit("exit", {{"code", code}});
-    sq::Trace::Close();
-    return code;
+    // What ends every run, whatever drove its frames.
+    auto finish = [&](int code) {
+        if (a.listButtons)
+            for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';
+        sq::Prefs::Close();
+        sq::Trace::Emit("exit", {{"code", code}});
+        sq::Trace::Close();
+        return code;
+    };
+    if (a.headless) return finish(sq::HeadlessDriver::Run(engine, frames, seconds));
+    sq::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    sq::WindowDriver driver(window);
+    sq::InstallInterface(driver);
+    if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
+    return driver.Run(engine, frames, seconds, finish);
 }

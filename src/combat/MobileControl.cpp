@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,18 @@ void MobileControl::Awake() {
     joystickImgLook = ImageOf(look ? look->GetChild(0) : nullptr);
     charController = player ? player->GetComponent<CharacterController>() : nullptr;
     TakeBase();
+}
+
+void MobileControl::TraceTouch(const char* control, const char* phase) const {
+    if (!Trace::enabled() || !player) return;
+    Vec3 at = player->transform().position();
+    float tilt = camLook ? camLook->localEulerAngles().x : 0.f;
+    if (tilt > 180.f) tilt -= 360.f;
+    Trace::Emit("touch_control", {{"control", control},
+                                  {"phase", phase},
+                                  {"position", {at.x, at.y, at.z}},
+                                  {"heading", player->transform().localEulerAngles().y},
+                                  {"tilt", tilt}});
 }
 
 void MobileControl::TakeBase() {
@@ -75,6 +88,7 @@ void MobileControl::OnPointerDown(const PointerEventData& e) {
         if (!chosen) throw MissingReference("stick image");
     }
     chosen->transform().SetPosition({p.x, p.y, 0});
+    TraceTouch(toqueLook && chosen == imgLook.get() ? "look" : "stick", "down");
     OnDrag(e);
 }
 
@@ -100,9 +114,11 @@ void MobileControl::OnDrag(const PointerEventData& e) {
 
 void MobileControl::OnPointerUp(const PointerEventData& e) {
     if (e.position.x > HalfWidth()) {
+        if (toqueLook) TraceTouch("look", "up");
         toqueLook = false;  // the view keeps its angle
         return;
     }
+    if (toqueAnalogic) TraceTouch("stick", "up");
     inputVectorAnalogic = Vec3(0);
     toqueAnalogic = false;
     RectTransform::Of(joystickImgAnalog->gameObject()).SetAnchoredPosition({0, 0});

@@ -9,6 +9,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/ButtonListing.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 #include "support/TraceCapture.h"
 
@@ -166,10 +168,13 @@ TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
         {"HUD/Hidden/Back", [&](Button& b) { b.AddListener(panel, "OnclickPlay"); }, "Panel.OnclickPlay",
          nullptr, false, true},
     };
+    std::vector<Button*> buttons;
     for (Row& r : rows) {
         std::string name = r.path.substr(r.path.rfind('/') + 1);
         Transform* parent = r.path.starts_with("HUD/Hidden/") ? &hidden.transform() : nullptr;
-        r.bind(w.AddImage(name, {0, 0}, {10, 10}, parent).AddComponent<Button>());
+        Button& button = w.AddImage(name, {0, 0}, {10, 10}, parent).AddComponent<Button>();
+        r.bind(button);
+        buttons.push_back(&button);
     }
 
     std::vector<json> listed = ListButtons(w.scene());
@@ -178,6 +183,12 @@ TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         SCOPED_TRACE(r.path);
+        // The listed middle of a button is a point that presses it.
+        json center = listed[i]["center"];
+        listed[i].erase("center");
+        ASSERT_TRUE(center.is_array());
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(
+            *RectTransform::Find(buttons[i]->gameObject()), Vec2(center[0], center[1]), nullptr));
         EXPECT_EQ(listed[i], (json{{"event", "button"},
                                    {"path", r.path},
                                    {"calls", r.calls},
