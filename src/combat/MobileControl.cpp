@@ -1,6 +1,7 @@
 #include "combat/MobileControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/CharacterControl.h"
 
@@ -46,10 +47,13 @@ void MobileControl::TraceTouch(const char* control, const char* phase) const {
     Vec3 at = player->transform().position();
     float tilt = camLook ? camLook->localEulerAngles().x : 0.f;
     if (tilt > 180.f) tilt -= 360.f;
+    // The heading from the facing itself: Euler angles may spell the same turn as (180, 180 - y, 180).
+    Vec3 facing = player->transform().forward();
+    float heading = glm::degrees(std::atan2(facing.x, facing.z));
     Trace::Emit("touch_control", {{"control", control},
                                   {"phase", phase},
                                   {"position", {at.x, at.y, at.z}},
-                                  {"heading", player->transform().localEulerAngles().y},
+                                  {"heading", heading},
                                   {"tilt", tilt}});
 }
 
