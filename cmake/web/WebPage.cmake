@@ -25,3 +25,18 @@ target_link_options(streetquake PRIVATE
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
 set_property(TARGET streetquake APPEND PROPERTY LINK_DEPENDS ${page_src}/shell.html ${page_src}/pre.js
   ${asset_files})
+
+# The icons, painted by the game's own code run under Node when the page is built.
+add_executable(web_icons ${PROJECT_SOURCE_DIR}/tools/WebIcons.cpp ${PROJECT_SOURCE_DIR}/src/scenes/content/AppIcon.cpp)
+target_link_libraries(web_icons PRIVATE platform_render platform_app)
+# Compiled at once: this Emscripten would fetch() the wasm, which Node cannot do for a file.
+target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)
+# The manifest beside them, and the service worker named after this build's files.
+add_custom_target(web_page ALL
+  COMMAND node $<TARGET_FILE:web_icons> ${SQ_WEB_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_src}/manifest.webmanifest ${SQ_WEB_PAGE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${SQ_WEB_PAGE_DIR} -DTEMPLATE=${page_src}/sw.js.in
+          -P ${web_dir}/ServiceWorker.cmake
+  VERBATIM)
+add_dependencies(web_page streetquake web_icons)

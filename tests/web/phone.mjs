@@ -187,14 +187,15 @@ try {
   const moved = Math.hypot(sUp.position[0] - sDown.position[0], sUp.position[2] - sDown.position[2]);
   figures.stick_move_m = +moved.toFixed(2);
   if (moved < 1) fail(`the stick moved the monster ${moved.toFixed(2)} m`);
-  step(`the stick moved the monster ${moved.toFixed(2)} m`);
-  await drag(2, [phone.width * 0.62, phone.height * 0.4], [phone.width * 0.68, phone.height * 0.4], 300);
+  step(`the stick moved the monster ${moved.toFixed(2)} m in ${(sUp.time - sDown.time).toFixed(2)} s of game time`);
+  // A short drag: the pad turns the monster in proportion, up to half a turn at its rim.
+  await drag(2, [phone.width * 0.62, phone.height * 0.4], [phone.width * 0.65, phone.height * 0.4], 300);
   await waitFor('the look pad let go', () => touches('look', 'up').length > 0, 10);
   const [lDown, lUp] = [touches('look', 'down')[0], touches('look', 'up')[0]];
   if (!lDown) fail('the look pad never took the finger');
   const turned = Math.abs(((lUp.heading - lDown.heading + 540) % 360) - 180);
   figures.look_turn_deg = +turned.toFixed(1);
-  if (turned < 10) fail(`the look pad turned the monster ${turned.toFixed(1)}°`);
+  if (turned < 10 || turned > 170) fail(`a short drag on the look pad turned the monster ${turned.toFixed(1)}°`);
   step(`the look pad turned the monster ${turned.toFixed(1)}°`);
   await shot('7-after-touch');
 
@@ -224,6 +225,29 @@ try {
   step(`after a reload the menu shows the ${coins.text} coins saved`);
   await page.waitForTimeout(500);
   await shot('9-coins-kept');
+
+  // The browser's back button is the back key: on the menu it asks whether to quit, and quitting goes
+  // back to the page's start screen.
+  await page.evaluate(() => history.back());
+  await waitFor('the quit question', (e) => e.event === 'active' && e.path === 'MenuCanvas/QuitPanel' && e.active, 20);
+  await page.waitForTimeout(500);
+  await shot('10-back-asks-to-quit');
+  await tap('MenuCanvas/QuitPanel/Card/YesBtn');
+  await waitFor('the start screen', (e) => e.event === 'page_ended', 20);
+  if (await page.evaluate(() => document.getElementById('ended').hidden)) fail('no start screen after quitting');
+  await shot('11-quit-start-screen');
+  step('back asks to quit, and quitting shows the start screen');
+
+  // 5. Installed, it plays offline: the service worker holds every file of the page.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await open('scene=MenuScene');
+  await waitFor('the menu, offline', (e) => e.event === 'scene_loaded' && e.name === 'MenuScene', 60);
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  if (manifest.display !== 'fullscreen' || manifest.orientation !== 'landscape' || manifest.icons.length < 2)
+    fail(`the manifest does not make a full-screen landscape app: ${JSON.stringify(manifest)}`);
+  await context.setOffline(false);
+  step('offline, the page opens from its service worker, with its manifest');
 
   await writeFile(join(artefacts, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   step(`figures: ${JSON.stringify(figures)}`);
