@@ -198,6 +198,8 @@ try {
   if (turned < 10 || turned > 170) fail(`a short drag on the look pad turned the monster ${turned.toFixed(1)}°`);
   step(`the look pad turned the monster ${turned.toFixed(1)}°`);
   await shot('7-after-touch');
+  // The same in CSS pixels: the picture README shows.
+  await page.screenshot({ path: join(artefacts, 'phone-915x412.png'), scale: 'css' });
 
   // 3. A level played by the bot, from the query string, to its end. The software renderer draws a
   // phone's 2.6 pixels a point at a few frames a second, too coarse for the bot's timing: this phone has one.
