@@ -5,45 +5,22 @@
 //   node tests/web/phone.mjs PAGE_DIR ARTEFACT_DIR
 //
 // It prints one line per step and, at the end, the figures it measured; it exits 1 on the first failure.
-import { createServer } from 'node:http';
 import { readFile, mkdir, writeFile } from 'node:fs/promises';
-import { join, extname, resolve } from 'node:path';
-import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { launch, serve } from './page.mjs';
+
 const [pageDir, artefacts] = process.argv.slice(2).map((p) => resolve(p));
-const require = createRequire(resolve('build/web-tools/package.json'));
-const { chromium } = require('playwright-core');
 
 const phone = { width: 915, height: 412, dpr: 2.625 };
 const figures = {};
 const step = (text) => console.log(`browser test: ${text}`);
 const fail = (text) => { throw new Error(text); };
 
-// --- the page, served from its folder as a plain static server would ---------------------------------
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-const server = createServer(async (req, res) => {
-  const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = join(pageDir, path.endsWith('/') ? path + 'index.html' : path);
-  if (!file.startsWith(pageDir)) { res.writeHead(403).end(); return; }
-  try {
-    const body = await readFile(file);
-    res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
-  } catch {
-    res.writeHead(404).end();
-  }
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-// --- the phone -----------------------------------------------------------------------------------
-const browser = await chromium.launch({
-  executablePath: process.env.SQ_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--autoplay-policy=no-user-gesture-required'],
-});
+const server = await serve(pageDir);
+const origin = server.origin;
+const browser = await launch();
 let context, page, cdp;
 // A phone of its own for each part; its saved progress lasts as long as it does.
 async function newPhone(dpr) {
@@ -159,7 +136,13 @@ try {
   figures.first_frame_s = +((firstFrame.at - loadStart) / 1000).toFixed(2);
   await waitFor('the consent', (e) => e.event === 'active' && e.path === 'BootCanvas/PrivecyP' && e.active, 30);
   await shot('1-consent');
+  // Browsers keep sound locked until a tap; the first one lets it out.
+  const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  figures.sound_before_tap = await sound();
   await tap('BootCanvas/PrivecyP/Card/AcceptBtn');
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 })
+    .catch(() => fail(`the sound is still ${figures.sound_before_tap} after the first tap`));
+  step(`the sound was ${figures.sound_before_tap} until the first tap, and runs after it`);
   await waitFor('the menu', (e) => e.event === 'scene_loaded' && e.name === 'MenuScene', 60);
   await page.waitForTimeout(500);
   await shot('2-menu');
@@ -178,6 +161,8 @@ try {
   await waitFor('the touch controls', (e) => e.event === 'active' && e.path === 'TouchControls' && e.active, 90);
   await page.waitForTimeout(1000);
   await shot('6-level1-controls');
+  // The same in CSS pixels: the picture README shows.
+  await page.screenshot({ path: join(artefacts, 'phone-915x412.png'), scale: 'css' });
 
   // 2. The stick on the left half moves the monster; the look pad on the right half turns it.
   await drag(1, [phone.width * 0.2, phone.height * 0.65], [phone.width * 0.2, phone.height * 0.35], 1500);
@@ -198,8 +183,6 @@ try {
   if (turned < 10 || turned > 170) fail(`a short drag on the look pad turned the monster ${turned.toFixed(1)}°`);
   step(`the look pad turned the monster ${turned.toFixed(1)}°`);
   await shot('7-after-touch');
-  // The same in CSS pixels: the picture README shows.
-  await page.screenshot({ path: join(artefacts, 'phone-915x412.png'), scale: 'css' });
 
   // 3. A level played by the bot, from the query string, to its end. The software renderer draws a
   // phone's 2.6 pixels a point at a few frames a second, too coarse for the bot's timing: this phone has one.
@@ -228,16 +211,27 @@ try {
   await page.waitForTimeout(500);
   await shot('9-coins-kept');
 
+  // A second tab of the game while this one is open plays without saving, and says so.
+  const second = await context.newPage();
+  second.on('console', onConsole);
+  events = [];
+  await second.goto(`${origin}/?trace=1&scene=MenuScene`);
+  const notice = await waitFor('the second tab\'s notice', (e) => e.event === 'notice', 30);
+  await second.waitForTimeout(500);
+  await second.screenshot({ path: join(artefacts, '10-second-tab.png') });
+  await second.close();
+  step(`a second tab does not save: "${notice.text}"`);
+
   // The browser's back button is the back key: on the menu it asks whether to quit, and quitting goes
   // back to the page's start screen.
   await page.evaluate(() => history.back());
   await waitFor('the quit question', (e) => e.event === 'active' && e.path === 'MenuCanvas/QuitPanel' && e.active, 20);
   await page.waitForTimeout(500);
-  await shot('10-back-asks-to-quit');
+  await shot('11-back-asks-to-quit');
   await tap('MenuCanvas/QuitPanel/Card/YesBtn');
   await waitFor('the start screen', (e) => e.event === 'page_ended', 20);
   if (await page.evaluate(() => document.getElementById('ended').hidden)) fail('no start screen after quitting');
-  await shot('11-quit-start-screen');
+  await shot('12-quit-start-screen');
   step('back asks to quit, and quitting shows the start screen');
 
   // 5. Installed, it plays offline: the service worker holds every file of the page.
@@ -245,11 +239,24 @@ try {
   await context.setOffline(true);
   await open('scene=MenuScene');
   await waitFor('the menu, offline', (e) => e.event === 'scene_loaded' && e.name === 'MenuScene', 60);
+  await shot('13-offline');
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
   if (manifest.display !== 'fullscreen' || manifest.orientation !== 'landscape' || manifest.icons.length < 2)
     fail(`the manifest does not make a full-screen landscape app: ${JSON.stringify(manifest)}`);
   await context.setOffline(false);
   step('offline, the page opens from its service worker, with its manifest');
+
+  // Turned upright the page asks to be turned back; turned back, the game draws the whole screen again.
+  await page.setViewportSize({ width: phone.height, height: phone.width });
+  await page.waitForTimeout(1000);
+  const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  await shot('14-upright');
+  if (hint === 'none') fail('no "turn your phone" hint in portrait');
+  await page.setViewportSize({ width: phone.width, height: phone.height });
+  await page.waitForFunction((w) => document.getElementById('canvas').width === w, phone.width, { timeout: 10000 })
+    .catch(() => fail('the canvas did not take the screen again after turning back'));
+  await shot('15-turned-back');
+  step('upright, the page asks to turn the phone; turned back, the canvas fills the screen again');
 
   await writeFile(join(artefacts, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   step(`figures: ${JSON.stringify(figures)}`);
