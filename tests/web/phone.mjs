@@ -184,6 +184,22 @@ try {
   step(`the look pad turned the monster ${turned.toFixed(1)}°`);
   await shot('7-after-touch');
 
+  // The page out of sight (another tab, the phone locked) pauses the level and stops the sound.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(300);
+  const hiddenSound = await sound();
+  await setHidden(false);
+  await waitFor('the pause screen', (e) => e.event === 'active' && e.path === 'Panels/PauseScreen' && e.active, 10);
+  if (hiddenSound !== 'suspended') fail(`out of sight the sound was ${hiddenSound}`);
+  await page.waitForTimeout(500);
+  await shot('7b-paused-on-return');
+  step('out of sight the sound stopped, and the level came back paused');
+
   // 3. A level played by the bot, from the query string, to its end. The software renderer draws a
   // phone's 2.6 pixels a point at a few frames a second, too coarse for the bot's timing: this phone has one.
   await newPhone(1);

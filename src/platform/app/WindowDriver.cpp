@@ -121,6 +121,10 @@ struct WindowDriver::Impl {
     std::map<SDL_FingerID, int> fingers;  // SDL's finger ids → our small pointer ids
     int swapInterval = -2;
     bool closeRequested = false;
+    // Focus lost and found again within one batch of events (a page coming back from a background tab,
+    // whose frames stopped meanwhile) still gives the game one frame without focus, so the level pauses.
+    bool focusLostInBatch = false;
+    bool focusGainPending = false;
 
     // The run in progress: the desktop's loop and the browser's frame callback both step it.
     Engine* engine = nullptr;
@@ -216,9 +220,13 @@ void WindowDriver::Impl::Handle(const SDL_Event& e) {
                 Application::SetFocused(false);
                 Input::ReleaseAll();
                 fingers.clear();
+                focusLostInBatch = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                Application::SetFocused(true);
+                if (focusLostInBatch)
+                    focusGainPending = true;
+                else
+                    Application::SetFocused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateScreenSize();
             }
@@ -469,6 +477,8 @@ bool WindowDriver::Impl::Step() {
     if ((maxFrames && framesRun >= *maxFrames) || (maxSeconds && elapsed >= *maxSeconds - 1e-9) ||
         Application::quitRequested())
         return false;
+    if (focusGainPending) Application::SetFocused(true);
+    focusGainPending = focusLostInBatch = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     if (closeRequested) return false;

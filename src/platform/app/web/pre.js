@@ -106,6 +106,14 @@ Module.sqEnded = function(code) {
   });
 })();
 
+// A page out of sight gets no frames, so the game cannot stop its sound itself: the page does, at once, and
+// lets it out again on return (the game, seeing the focus gone, has paused the level by then).
+document.addEventListener('visibilitychange', function() {
+  var audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (!audio) return;
+  if (document.hidden) audio.suspend(); else audio.resume();
+});
+
 if ('serviceWorker' in navigator && location.protocol != 'file:') {
   window.addEventListener('load', function() {
     navigator.serviceWorker.register('sw.js').catch(function(error) {
