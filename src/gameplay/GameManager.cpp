@@ -1,5 +1,7 @@
 #include "gameplay/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -129,6 +131,7 @@ void GameManager::Update() {
 // ---- countdown ----
 
 Routine GameManager::UpdateTimerBarHandler() {
+    ShowTimeLeft(totalTime);
     co_await Wait(Countdown().startDelay);
     StartRoutine(Timer());
 }
@@ -159,7 +162,12 @@ Routine GameManager::Timer() {
 }
 
 void GameManager::UpdateTimerBar() {
+    ShowTimeLeft(remTime);
     timeBar->SetFillAmount(totalTime > 0 ? remTime / totalTime : 0.f);
+}
+
+void GameManager::ShowTimeLeft(float seconds) {
+    if (timeLeftText) timeLeftText->SetText(FormatInt(static_cast<int>(std::ceil(std::max(seconds, 0.f)))));
 }
 
 void GameManager::TimesUp() {
@@ -196,6 +204,12 @@ void GameManager::DisplayGameplayUI(bool value) {
 
 // ---- endings ----
 
+float GameManager::PlayerHealth() const {
+    if (!Player) return 0;
+    const HealthController* h = Player->GetComponent<HealthController>();
+    return h ? h->power : 0;
+}
+
 bool GameManager::BeginEnding(Outcome o) {
     if (outcome_ != Outcome::None) return false;
     outcome_ = o;
@@ -205,7 +219,8 @@ bool GameManager::BeginEnding(Outcome o) {
                            {"outcome", Name(o)},
                            {"seconds", std::round(seconds * 100) / 100},
                            {"kills", Constants::enemiesKilled},
-                           {"enemies", Constants::totalEnemies}};
+                           {"enemies", Constants::totalEnemies},
+                           {"health", std::round(PlayerHealth() * 10) / 10}};
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     Trace::Emit("level_end", line);

@@ -43,6 +43,8 @@ public:
     Ref<GameObject> Player;
     Ref<Image> PlayerHealthBar;
     Ref<Image> timeBar;
+    // The whole seconds left, on the time bar; optional.
+    Ref<Text> timeLeftText;
     float totalTime = 100;
     float remTime = 0;
     float totalHealth_player = 170;
@@ -118,6 +120,7 @@ public:
     static constexpr int kLastLevel = 40;
 
 private:
+    float PlayerHealth() const;  // what the health bar shows, for the level_end line
     Routine UpdateTimerBarHandler();
     Routine Timer();
     Routine Dance();
@@ -126,6 +129,7 @@ private:
     Routine LiftingWait(Ref<GameObject> car);
     Routine carThrowWait(Ref<GameObject> car);
     void UpdateTimerBar();
+    void ShowTimeLeft(float seconds);
     void ChooseSky();
     bool PunchOffered() const;
     static bool HealthIsLow(float health);

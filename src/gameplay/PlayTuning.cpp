@@ -52,12 +52,10 @@ PlayTuning PlayTuning::FromJson(const JsonReader& r) {
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
     const JsonReader fx = r.Object("effects");
-    t.effects = {Positive(fx, "specialAttackRadius"),  NotNegative(fx, "shockWaveSeconds"),
-                 NotNegative(fx, "cracksSeconds"),     NotNegative(fx, "carFireSeconds"),
-                 NotNegative(fx, "bloodStainSeconds"), NotNegative(fx, "musicVolume")};
+    t.effects = {NotNegative(fx, "shockWaveSeconds"), NotNegative(fx, "cracksSeconds"),
+                 NotNegative(fx, "carFireSeconds"), NotNegative(fx, "bloodStainSeconds"),
+                 NotNegative(fx, "musicVolume")};
     if (t.effects.musicVolume > 1) fx.Fail("musicVolume", "must be between 0 and 1");
-    const JsonReader m = r.Object("monster");
-    t.monster = {Positive(m, "health"), NotNegative(m, "punchDamage"), NotNegative(m, "kickDamage")};
     r.Each("enemies", [&t](const JsonReader& e) {
         Enemy k{Positive(e, "speed"),           NotNegative(e, "damage"), NotNegative(e, "followThreshold"),
                 Positive(e, "attackThreshold"), Positive(e, "health"),    e.Int("reward")};

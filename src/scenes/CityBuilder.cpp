@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/FollowCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
@@ -60,6 +61,14 @@ BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
     box.size = size;
     box.center = center;
     return box;
+}
+
+// A volume the follow camera keeps out of (a tree's crown, a lamp's head), which nothing else meets.
+void ViewBlocker(Scene& scene, GameObject& o, Vec3 size, Vec3 center) {
+    GameObject& block = scene.CreateGameObject("ViewBlocker", &o.transform());
+    block.layer = FollowCamera::kViewBlockerLayer;
+    BoxCollider& box = Solid(block, size, center);
+    box.isTrigger = true;
 }
 
 // Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
@@ -213,6 +222,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
+    ViewBlocker(scene, lamp, {0.5f, 0.4f, 1.6f}, {0, 4.9f, 0.65f});
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -225,6 +235,7 @@ void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
                       {2.8f, 2.4f, 2.8f});
     FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f});
     Solid(tree, {0.4f, 2.8f, 0.4f}, {0, 1.4f, 0});
+    ViewBlocker(scene, tree, {3.2f, 3.4f, 3.2f}, {0.2f, 4.2f, -0.1f});
 }
 
 void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -306,8 +317,7 @@ void Cars(Scene& scene, CityParts& parts, const Ref<AudioSource>& explosion) {
 }
 
 void Sky(Scene& scene, CityParts& parts) {
-    parts.skySeries = {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(),
-                       SkyMaterial::Overcast()};
+    parts.skySeries = LevelSkies();
     RenderSettings& rs = scene.Service<RenderSettings>();
     rs.SetSky(parts.skySeries.front());
     rs.fog = true;
@@ -335,6 +345,10 @@ void BuildCity(Scene& scene, CityParts& parts) {
     explosion.clip = ClipLibrary::Get("CarExplosion");
     Cars(scene, parts, explosion);
     Sky(scene, parts);
+}
+
+std::vector<SkyMaterial> LevelSkies() {
+    return {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(), SkyMaterial::Overcast()};
 }
 
 }  // namespace sq

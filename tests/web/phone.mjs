@@ -79,8 +79,10 @@ async function buttons() {
     const c = document.getElementById('canvas');
     return { x: c.width / c.clientWidth, y: c.height / c.clientHeight, h: c.height };
   });
+  // A rect is [x, y, width, height] in the canvas's pixels from its bottom left.
   return events.slice(before).filter((e) => e.event === 'button').map((b) => ({
-    ...b, x: b.center && b.center[0] / scale.x, y: b.center && (scale.h - b.center[1]) / scale.y }));
+    ...b, x: b.rect && (b.rect[0] + b.rect[2] / 2) / scale.x,
+    y: b.rect && (scale.h - (b.rect[1] + b.rect[3] / 2)) / scale.y }));
 }
 
 // A finger on the button at `path`, where the game draws it, until the game reports the click.
@@ -88,7 +90,7 @@ async function tap(path, seconds = 20) {
   const until = Date.now() + seconds * 1000;
   for (;;) {
     const b = (await buttons()).find((x) => x.path === path);
-    if (b && b.shown && b.interactable && b.center) {
+    if (b && b.shown && b.interactable && b.rect) {
       const since = events.length;
       await page.touchscreen.tap(b.x, b.y);
       const clicked = () => events.slice(since).some((e) => e.event === 'click' && e.path === path);

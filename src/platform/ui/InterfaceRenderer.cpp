@@ -161,11 +161,79 @@ void InterfaceRenderer::Draw(Scene& scene, Vec2 windowSize) {
     }
 }
 
+namespace {
+// The screen box (ImGui's y down) an element covers, and the canvas scale it is drawn at.
+struct ScreenBox {
+    ImVec2 lo, hi;
+    float scale;
+};
+ScreenBox BoxOf(const RectTransform& rt, float windowHeight) {
+    ScreenBox b{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}, std::abs(rt.transform().lossyScale().y)};
+    for (Vec3 c : rt.worldCorners()) {
+        ImVec2 p = ToImGui(c, windowHeight);
+        b.lo = ImVec2(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y));
+        b.hi = ImVec2(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y));
+    }
+    return b;
+}
+}  // namespace
+
+void InterfaceRenderer::DrawRounded(ImDrawList& list, const Image& image, Vec4 colour, bool pressed,
+                                    float windowHeight) {
+    ScreenBox b = BoxOf(image.rectTransform(), windowHeight);
+    const float w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
+    if (w <= 0.f || h <= 0.f) return;
+    const float radius = std::min(image.cornerRadius * b.scale, 0.5f * std::min(w, h));
+    const float lip = std::min(image.lip * b.scale, 0.3f * h);
+    // A filled bar shows the part of its rounded shape that its fill covers.
+    ImVec2 clipLo = b.lo, clipHi = b.hi;
+    const float f = image.fillAmount();
+    if (f < 1.f && image.fillMethod == FillMethod::Horizontal) {
+        if (image.fillOrigin == FillOrigin::Right)
+            clipLo.x = b.hi.x - w * f;
+        else
+            clipHi.x = b.lo.x + w * f;
+    } else if (f < 1.f && image.fillMethod == FillMethod::Vertical) {
+        if (image.fillOrigin == FillOrigin::Top)
+            clipHi.y = b.lo.y + h * f;
+        else
+            clipLo.y = b.hi.y - h * f;
+    }
+    list.PushClipRect(clipLo, clipHi, true);
+    ImVec2 faceLo = b.lo, faceHi = b.hi;
+    if (lip > 0.f) {
+        list.AddRectFilled(b.lo, b.hi, ToColor(colour * Vec4(0.62f, 0.62f, 0.62f, 1)), radius);
+        if (pressed)
+            faceLo.y += lip;
+        else
+            faceHi.y -= lip;
+    }
+    list.AddRectFilled(faceLo, faceHi, ToColor(colour), radius);
+    if (image.borderWidth > 0.f && image.borderColor.a > 0.f) {
+        const float bw = image.borderWidth * b.scale;
+        const float half = 0.5f * bw;
+        list.AddRect(ImVec2(faceLo.x + half, faceLo.y + half), ImVec2(faceHi.x - half, faceHi.y - half),
+                     ToColor(image.borderColor * Vec4(1, 1, 1, colour.a)), std::max(radius - half, 0.f), 0,
+                     bw);
+    }
+    list.PopClipRect();
+}
+
 void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float windowHeight) {
     Vec4 colour = image.color;
-    if (auto* button = image.GetComponent<Button>(); button && button->isActiveAndEnabled())
+    bool pressed = false;
+    if (auto* button = image.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
+        if (!button->interactable || button->greyed) {
+            const float grey = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+            colour = Vec4(glm::mix(Vec3(colour), Vec3(grey), button->disabledGrey), colour.a);
+        }
         colour *= button->tint();
+        pressed = button->isPressed() && button->interactable;
+    }
     if (colour.a <= 0.f || image.fillAmount() <= 0.f) return;
+    if (!image.sprite && (image.cornerRadius > 0.f || image.lip > 0.f) &&
+        image.fillMethod != FillMethod::Radial360)
+        return DrawRounded(list, image, colour, pressed, windowHeight);
     const RectTransform& rt = image.rectTransform();
     Rect r = Fitted(image, rt.rect());
     if (r.width <= 0.f || r.height <= 0.f) return;
@@ -199,28 +267,14 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
     if (texture) list.PopTextureID();
 }
 
-void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windowHeight) {
-    if (text.text().empty() || text.color.a <= 0.f || text.fontSize <= 0) return;
-    const RectTransform& rt = text.rectTransform();
-    float scale = std::abs(rt.transform().lossyScale().y);
-    float size = static_cast<float>(text.fontSize) * scale;
-    if (size < 1.f) return;
-    // Labels are laid out on screen upright, in the box their rectangle covers.
-    auto corners = rt.worldCorners();
-    ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
-    for (Vec3 c : corners) {
-        ImVec2 p = ToImGui(c, windowHeight);
-        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
-    ImFont* font = FontFor(text);
+namespace {
+struct Line {
+    const char* begin;
+    const char* end;
+};
+// The label's lines, wrapped to `wrap` pixels at `size` pixels a line.
+std::vector<Line> WrapLines(ImFont* font, const Text& text, float size, float wrap) {
     float fontScale = size / font->FontSize;
-    float wrap = std::max(hi.x - lo.x, 1.f);
-
-    struct Line {
-        const char* begin;
-        const char* end;
-    };
     std::vector<Line> lines;
     const char* s = text.text().data();
     const char* end = s + text.text().size();
@@ -240,6 +294,36 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
         if (para == end) break;
         s = para + 1;
     }
+    return lines;
+}
+}  // namespace
+
+bool InterfaceRenderer::CanMeasure() {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().Fonts->IsBuilt();
+}
+
+Vec2 InterfaceRenderer::MeasureText(const Text& text) {
+    if (text.text().empty() || text.fontSize <= 0) return {0, 0};
+    ScreenBox b = BoxOf(text.rectTransform(), 0.f);
+    float size = static_cast<float>(text.fontSize) * b.scale;
+    ImFont* font = FontFor(text);
+    std::vector<Line> lines = WrapLines(font, text, size, std::max(b.hi.x - b.lo.x, 1.f));
+    float widest = 0.f;
+    for (const Line& l : lines)
+        widest = std::max(widest, font->CalcTextSizeA(size, FLT_MAX, 0.f, l.begin, l.end).x);
+    return {widest, size * static_cast<float>(lines.size())};
+}
+
+void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windowHeight) {
+    if (text.text().empty() || text.color.a <= 0.f || text.fontSize <= 0) return;
+    // Labels are laid out on screen upright, in the box their rectangle covers.
+    ScreenBox b = BoxOf(text.rectTransform(), windowHeight);
+    const float scale = b.scale;
+    float size = static_cast<float>(text.fontSize) * scale;
+    if (size < 1.f) return;
+    const ImVec2 lo = b.lo, hi = b.hi;
+    ImFont* font = FontFor(text);
+    std::vector<Line> lines = WrapLines(font, text, size, std::max(hi.x - lo.x, 1.f));
 
     int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower

@@ -9,6 +9,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
+#include "menus/LevelSelControler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -16,11 +17,11 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/ui/Text.h"
-#include "menus/LevelSelControler.h"
 #include "progress/Constants.h"
 #include "scenes/CityLayout.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/ParticlePresets.h"
+#include "store/StoreData.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +56,7 @@ TEST(DataFiles, AFaultyFileIsRefusedWithOneErrorNamingFileAndField) {
     const std::function<bool()> play = [] { return PlayTuning::Load() != nullptr; };
     const std::function<bool()> particles = [] { return ParticlePresets::Load() != nullptr; };
     const std::function<bool()> city = [] { return CityLayout::Load() != nullptr; };
+    const std::function<bool()> store = [] { return StoreData::Read() != nullptr; };
     const struct {
         const char* file;
         const char* patch;
@@ -72,7 +74,20 @@ TEST(DataFiles, AFaultyFileIsRefusedWithOneErrorNamingFileAndField) {
          R"(field "hud.levelComplete": expected an object)"},
         {"play.json", R"({"actions": {"killerOffAt": 0.5}})", play,
          R"(field "actions.killerOffAt": must not come before holdColliderOffAt)"},
-        {"play.json", R"({"monster": {"health": 0}})", play, R"(field "monster.health": must be above 0)"},
+        {"store.json", R"({"monsters": [{"name": "Ogre", "price": 0}]})", store,
+         R"(store.json: field "monsters[0].health": missing)"},
+        {"store.json",
+         R"({"monsters": [{"name": "Ogre", "price": 0, "health": 0, "punchDamage": 1, "kickDamage": 1,
+             "specialRadius": 5}]})",
+         store, R"(field "monsters[0].health": must be above 0)"},
+        {"store.json",
+         R"({"monsters": [{"name": "Ogre", "price": 0, "health": 9, "punchDamage": 1, "kickDamage": -1,
+             "specialRadius": 5}]})",
+         store, R"(field "monsters[0].kickDamage": must not be negative)"},
+        {"store.json",
+         R"({"monsters": [{"name": "Ogre", "price": 0, "health": 9, "punchDamage": 1, "kickDamage": 1,
+             "specialRadius": 0}]})",
+         store, R"(field "monsters[0].specialRadius": must be above 0)"},
         {"play.json", R"({"enemies": []})", play,
          R"(play.json: field "enemies": must list the five enemy kinds)"},
         {"particles.json", nullptr, particles, "particles.json"},
