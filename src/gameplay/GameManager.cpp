@@ -221,8 +221,10 @@ bool GameManager::BeginEnding(Outcome o) {
                            {"kills", Constants::enemiesKilled},
                            {"enemies", Constants::totalEnemies},
                            {"health", std::round(PlayerHealth() * 10) / 10}};
-    std::printf("%s\n", line.dump().c_str());
-    std::fflush(stdout);
+    if (printLevelEnd) {
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
     Trace::Emit("level_end", line);
     Log::Info("level {} ended: {}", LevelSelControler::Level_No, Name(o));
     if (auto& hook = OnLevelEnded()) hook(o);

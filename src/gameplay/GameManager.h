@@ -116,6 +116,9 @@ public:
     bool BeginEnding(Outcome outcome);
     Outcome outcome() const { return outcome_; }
     static std::function<void(Outcome)>& OnLevelEnded();
+    // The game prints the level_end line on standard output; a program with a report of its own there (the
+    // benchmarks) turns it off.
+    static inline bool printLevelEnd = true;
 
     static constexpr int kLastLevel = 40;
 

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/StaticBatching.h"
 #include "scenes/CarBuilder.h"
 #include "scenes/CityKit.h"
 #include "scenes/CityLayout.h"
@@ -69,6 +70,11 @@ void ViewBlocker(Scene& scene, GameObject& o, Vec3 size, Vec3 center) {
     block.layer = FollowCamera::kViewBlockerLayer;
     BoxCollider& box = Solid(block, size, center);
     box.isTrigger = true;
+}
+
+// Small street furniture: its shadows cost a pass over the sun's map and are hardly seen.
+void CastNoShadows(GameObject& o) {
+    for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->castShadows = false;
 }
 
 // Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
@@ -223,6 +229,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
     ViewBlocker(scene, lamp, {0.5f, 0.4f, 1.6f}, {0, 4.9f, 0.65f});
+    CastNoShadows(lamp);
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -247,6 +254,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
         FighterParts::Add(&bench, "Leg", Shape::Box, kit.ironwork, {x, 0.4f, -0.05f}, {0.08f, 0.8f, 0.5f});
     Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
     Obstacle(bench, {1.8f, 0.56f});
+    CastNoShadows(bench);
 }
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -256,6 +264,7 @@ void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
     Obstacle(planter, {1.5f, 1.5f});
+    CastNoShadows(planter);
 }
 
 void Furniture(Scene& scene, Transform& city) {
@@ -266,6 +275,8 @@ void Furniture(Scene& scene, Transform& city) {
     for (const PropPlace& p : props.trees) Tree(scene, group.transform(), p, n++);
     for (const PropPlace& p : props.benches) Bench(scene, group.transform(), p);
     for (const PropPlace& p : props.planters) Planter(scene, group.transform(), p);
+    // The furniture stands still: the trees' shadows go into the sun's kept map of the city, drawn once.
+    for (MeshRenderer* r : group.GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = true;
 }
 
 // The basin at the plaza's heart, and the three victory fountains round it.
@@ -338,6 +349,11 @@ void BuildCity(Scene& scene, CityParts& parts) {
     Blocks(scene, city.transform());
     Buildings(scene, city.transform());
     Edge(scene, city.transform());
+    // Pavements, buildings and the edge never move nor change their look: a few big meshes a square of the
+    // district draw them. The roads stay apart (each level paints its own surface on them), and so does the
+    // furniture, whose few shared meshes are drawn together already.
+    for (Transform* group : city.transform().children())
+        if (group->gameObject().name != "Streets") StaticBatching::Combine(group->gameObject());
     Furniture(scene, city.transform());
     Fountain(scene, city.transform(), parts);
     GameObject& sound = Place(scene, city.transform(), "CarExplosion", {0, 0, 0});

@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
 
@@ -491,6 +492,11 @@ bool WindowDriver::Impl::Step() {
     elapsed += dt;
     ++framesRun;
     SDL_GL_SwapWindow(window);
+    // The picture is handed over once the software rasteriser has drawn it, so this is the frame's work.
+    const int target = Application::targetFrameRate();
+    RenderScale::Get().Feed(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                                static_cast<double>(SDL_GetPerformanceFrequency()),
+                            1000.0 / (target > 0 ? target : 60));
 #ifndef __EMSCRIPTEN__
     Pace(start);  // the browser paces its own frames
 #endif

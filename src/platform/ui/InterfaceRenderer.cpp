@@ -27,14 +27,57 @@ constexpr float kAtlasPixels = 40.f;
 constexpr const char* kRegularFont = SQ_FONT_FILE;
 constexpr const char* kBoldFont = SQ_BOLD_FONT_FILE;
 
-ImFont* LoadFont(const char* file) {
+// An outlined label is its glyphs drawn twice: once from a twin font whose glyphs are grown by this many
+// atlas pixels (a soft disc round every pixel of the glyph), in the outline's colour, then the glyphs
+// themselves on top. At the atlas's size that is the 1/16 of the text's height the outline always had.
+constexpr float kOutlineTexels = kAtlasPixels / 16.f;
+constexpr int kOutlineReach = static_cast<int>(kOutlineTexels) + 1;
+
+ImFont* LoadFont(const char* file, bool outline = false) {
     ImGuiIO& io = ImGui::GetIO();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
+        if (!outline) Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
         return nullptr;
     }
-    return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels);
+    ImFontConfig config;
+    if (outline) config.OversampleH = config.OversampleV = 1;  // an atlas pixel is a pixel of the font
+    return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels, &config);
+}
+
+// Grows every glyph of `font` in the atlas's alpha pixels by the outline's reach, into the padding round it.
+void GrowGlyphs(ImFont& font, unsigned char* pixels, int width, int height) {
+    const int r = kOutlineReach;
+    for (ImFontGlyph& g : font.Glyphs) {
+        if (!g.Visible) continue;
+        const int x0 = static_cast<int>(std::lround(g.U0 * static_cast<float>(width)));
+        const int x1 = static_cast<int>(std::lround(g.U1 * static_cast<float>(width)));
+        const int y0 = static_cast<int>(std::lround(g.V0 * static_cast<float>(height)));
+        const int y1 = static_cast<int>(std::lround(g.V1 * static_cast<float>(height)));
+        if (x0 - r < 0 || y0 - r < 0 || x1 + r > width || y1 + r > height) continue;
+        const int w = x1 - x0, h = y1 - y0;
+        std::vector<unsigned char> glyph(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                glyph[static_cast<size_t>(y * w + x)] = pixels[(y0 + y) * width + x0 + x];
+        for (int y = -r; y < h + r; ++y)
+            for (int x = -r; x < w + r; ++x) {
+                float a = 0.f;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int sx = x + dx, sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                        const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                        a = std::max(a, glyph[static_cast<size_t>(sy * w + sx)] * std::clamp(edge, 0.f, 1.f));
+                    }
+                pixels[(y0 + y) * width + x0 + x] = static_cast<unsigned char>(std::lround(a));
+            }
+        const float du = static_cast<float>(r) / static_cast<float>(width);
+        const float dv = static_cast<float>(r) / static_cast<float>(height);
+        const float grow = static_cast<float>(r);
+        g.U0 -= du, g.U1 += du, g.V0 -= dv, g.V1 += dv;
+        g.X0 -= grow, g.X1 += grow, g.Y0 -= grow, g.Y1 += grow;
+    }
 }
 
 ImU32 ToColor(Vec4 c) {
@@ -123,8 +166,28 @@ Rect Fitted(const Image& image, Rect r) {
 void InterfaceRenderer::Setup() {
     ImGuiIO& io = ImGui::GetIO();
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();  // developer windows keep ImGui's own font
+    // Room between glyphs for two outlines side by side.
+    io.Fonts->TexGlyphPadding = 2 * kOutlineReach + 1;
     regular_ = LoadFont(kRegularFont);
     bold_ = LoadFont(kBoldFont);
+    regularOutline_ = LoadFont(kRegularFont, true);
+    boldOutline_ = LoadFont(kBoldFont, true);
+    BakeOutlines();
+}
+
+void InterfaceRenderer::BakeOutlines() {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
+    if (!pixels) return;
+    for (ImFont* f : {regularOutline_, boldOutline_})
+        if (f) GrowGlyphs(*f, pixels, width, height);
+}
+
+ImFont* InterfaceRenderer::OutlineFor(const ImFont* font) {
+    ImFont* twin = font == regular_ ? regularOutline_ : font == bold_ ? boldOutline_ : nullptr;
+    return twin && twin->ContainerAtlas == ImGui::GetIO().Fonts ? twin : nullptr;
 }
 
 void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
@@ -339,10 +402,14 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
         if (text.shadow)
             list.AddText(font, size, {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale},
                          shadow, l.begin, l.end);
-        if (text.outline)
-            for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
-                             ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
-                list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+        if (text.outline) {
+            if (ImFont* baked = OutlineFor(font))
+                list.AddText(baked, size, {x, y}, outline, l.begin, l.end);
+            else  // ImGui's own font has no outlined twin: eight offset copies make one
+                for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
+                                 ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
+                    list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+        }
         list.AddText(font, size, {x, y}, col, l.begin, l.end);
         y += size;
     }

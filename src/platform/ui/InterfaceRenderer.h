@@ -43,9 +43,14 @@ private:
                             float windowHeight);
     static void DrawText(ImDrawList& list, const Text& text, float windowHeight);
     static ImFont* FontFor(const Text& text);
+    // The font's twin whose glyphs carry their outline, or null when there is none.
+    static ImFont* OutlineFor(const ImFont* font);
+    static void BakeOutlines();
 
     static inline ImFont* regular_ = nullptr;
     static inline ImFont* bold_ = nullptr;
+    static inline ImFont* regularOutline_ = nullptr;
+    static inline ImFont* boldOutline_ = nullptr;
     static inline TextureMaker textureMaker_;
 };
 
