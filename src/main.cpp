@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "platform/app/InterfaceHooks.h"
 #include "platform/app/WebPage.h"
 #include "platform/app/WindowDriver.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -68,26 +68,6 @@ bool ParseDecimal(std::string_view text, T& out) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
-}
-
-// A finite decimal number of seconds: digits with at most one point, so "nan", "inf", "1e3", hexadecimal
-// and values past a double's range are refused. (strtod, not from_chars: the browser build's C++ library has
-// no floating-point from_chars; no locale is ever set, so the point is '.'.)
-bool ParseSeconds(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    int points = 0, digits = 0;
-    for (char c : text) {
-        if (c == '.')
-            ++points;
-        else if (c >= '0' && c <= '9')
-            ++digits;
-        else
-            return false;
-    }
-    if (points > 1 || digits == 0) return false;
-    std::string copy(text);
-    out = std::strtod(copy.c_str(), nullptr);
-    return std::isfinite(out);
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -154,7 +134,7 @@ int main(int argc, char** argv) {
     }
     std::optional<double> seconds;
     if (double n = 0; a.seconds) {
-        if (!ParseSeconds(*a.seconds, n) || n <= 0)
+        if (!sq::ParseFixedDecimal(*a.seconds, n) || n <= 0)
             return BadArgument("--seconds: expected a positive number of seconds, got " + *a.seconds);
         seconds = n;
     }
