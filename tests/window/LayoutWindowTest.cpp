@@ -25,9 +25,9 @@ struct Screen {
     const char* scene;
     const char* prefs;
     std::vector<std::string> script;  // JSON lines; clicks wait for their button
-    double seconds;
-    std::string shows;        // a button the screen shows
-    bool shortLevel = false;  // level 5 with a two-second countdown, to reach its time's-up screen
+    double seconds;                   // the longest the run may take: it ends once its screen is up
+    std::string shows;                // a button the screen shows
+    bool shortLevel = false;          // level 5 with a two-second countdown, to reach its time's-up screen
 };
 
 // The game's assets with level 5's countdown cut to two seconds; made once.
@@ -58,19 +58,18 @@ std::vector<Screen> Screens() {
     auto clicks = [](std::initializer_list<std::string> paths) {
         std::vector<std::string> lines;
         for (const std::string& p : paths) lines.push_back(Click(p).dump());
-        lines.push_back(json{{"frame", 0}, {"type", "quit"}}.dump());
         return lines;
     };
     return {
-        {"consent", "Boot", "{}", {}, 3.3, "BootCanvas/PrivecyP/Card/AcceptBtn"},
-        {"menu", "MenuScene", "{}", {}, 0.5, kMenu + "PlayBtn"},
+        {"consent", "Boot", "{}", {}, 20, "BootCanvas/PrivecyP/Card/AcceptBtn"},
+        {"menu", "MenuScene", "{}", {}, 20, kMenu + "PlayBtn"},
         {"settings", "MenuScene", "{}", clicks({kMenu + "SettingsBtn"}), 20,
          "MenuCanvas/SettingPanel/Card/CloseBtn"},
         {"quit",
          "MenuScene",
          "{}",
          {json{{"time", 0.4}, {"type", "key_down"}, {"key", "escape"}}.dump()},
-         6.5,
+         20,
          "MenuCanvas/QuitPanel/Card/YesBtn"},
         {"privacy", "MenuScene", "{}", clicks({kMenu + "PrivacyBtn"}), 20,
          "MenuCanvas/PrivecyPanel/Card/AcceptBtn"},
@@ -88,8 +87,8 @@ std::vector<Screen> Screens() {
          kLevels + "Mode2/LevelsBackBtn"},
         {"fight", "Gameplay", "{}", clicks({"HUD/PunchBtn"}), 20, "HUD/PauseBtn"},
         {"pause", "Gameplay", "{}", clicks({"HUD/PauseBtn"}), 20, "Panels/PauseScreen/Card/HomeBtn"},
-        {"time's up", "Gameplay", "{}", {}, 9, "Panels/TimesUpScreen/Card/RestartBtn", true},
-        {"alternative menu", "MainMenu", "{}", {}, 2.6, "Menu/PlayBtn"},
+        {"time's up", "Gameplay", "{}", {}, 20, "Panels/TimesUpScreen/Card/RestartBtn", true},
+        {"alternative menu", "MainMenu", "{}", {}, 20, "Menu/PlayBtn"},
         {"carousel", "MainMenu", "{}", clicks({"Menu/PlayBtn"}), 20, "Menu/PlayerSelection/1/Select"},
     };
 }
@@ -130,6 +129,8 @@ TEST_P(Layout, EveryButtonIsThumbSizedAndEveryLabelFitsItsPlace) {
         dir.Write("prefs.json", screen.prefs);
         std::string script;
         for (const std::string& line : screen.script) script += line + "\n";
+        // The run ends on the frame its screen is up, however slowly a loaded machine draws the way there.
+        script += json{{"time", 0}, {"type", "quit"}, {"path", screen.shows}, {"wait", true}}.dump() + "\n";
         dir.Write("input.jsonl", script);
         std::vector<std::string> args = {"--scene",        screen.scene,
                                          "--seconds",      std::to_string(screen.seconds),
