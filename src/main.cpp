@@ -14,7 +14,9 @@
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/InterfaceHooks.h"
+#include "platform/app/WebPage.h"
 #include "platform/app/WindowDriver.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -71,13 +73,6 @@ bool ParseDecimal(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// A finite decimal number of seconds; "nan", "inf" and values past a double's range are refused.
-bool ParseSeconds(std::string_view text, double& out) {
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
 bool ParseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -97,6 +92,7 @@ void PrintListings(const Args& a, sq::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sq::WebPage page(argc, argv);
     Args a;
     CLI::App cli{"Streetquake: a monster brawler in the city.", "streetquake"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
@@ -126,7 +122,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--list-labels", a.listLabels,
                  "When the run ends, print one JSON line per label shown, with the space its text takes");
     try {
-        cli.parse(argc, argv);
+        cli.parse(page.argc(), page.argv());
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
@@ -145,7 +141,7 @@ int main(int argc, char** argv) {
     }
     std::optional<double> seconds;
     if (double n = 0; a.seconds) {
-        if (!ParseSeconds(*a.seconds, n) || n <= 0)
+        if (!sq::ParseFixedDecimal(*a.seconds, n) || n <= 0)
             return BadArgument("--seconds: expected a positive number of seconds, got " + *a.seconds);
         seconds = n;
     }
@@ -225,24 +221,22 @@ int main(int argc, char** argv) {
     else
         engine.Boot(a.scene);
 
-    int code = 0;
-    if (a.headless) {
-        code = sq::HeadlessDriver::Run(engine, frames, seconds);
-    } else {
-        sq::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        sq::WindowDriver driver(window);
-        sq::InstallInterface(driver);
-        if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
-        if (shotEvery) driver.RequestScreenshotEvery(shotEvery, a.screenshotEvery[1]);
-        code = driver.Run(engine, frames, seconds);
-        // Measuring text needs the window's fonts, so the listings come before the window closes.
+    // What ends every run, whatever drove its frames. A window's run calls it before the window closes:
+    // measuring text needs the window's fonts.
+    auto finish = [&](int code) {
         PrintListings(a, engine);
-    }
-    if (a.headless) PrintListings(a, engine);
-    sq::Prefs::Close();
-    sq::Trace::Emit("exit", {{"code", code}});
-    sq::Trace::Close();
-    return code;
+        sq::Prefs::Close();
+        sq::Trace::Emit("exit", {{"code", code}});
+        sq::Trace::Close();
+        return code;
+    };
+    if (a.headless) return finish(sq::HeadlessDriver::Run(engine, frames, seconds));
+    sq::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    sq::WindowDriver driver(window);
+    sq::InstallInterface(driver);
+    if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
+    if (shotEvery) driver.RequestScreenshotEvery(shotEvery, a.screenshotEvery[1]);
+    return driver.Run(engine, frames, seconds, finish);
 }

@@ -46,9 +46,11 @@ public:
     // no GL 3.3. Run opens the window itself when needed.
     bool Open();
     const std::string& error() const;
-    // Frames until the game quits, the window closes, or a limit is reached. Returns the exit code.
+    // Frames until the game quits, the window closes, or a limit is reached; then `atEnd` gets the exit code
+    // and gives the run's own. Returns that code. In the browser the page runs the frames and this call does
+    // not return: `atEnd` runs after the last frame, and the objects the caller keeps on its stack stay.
     int Run(Engine& engine, std::optional<uint64_t> maxFrames = std::nullopt,
-            std::optional<double> maxSeconds = std::nullopt);
+            std::optional<double> maxSeconds = std::nullopt, std::function<int(int)> atEnd = {});
 
     Renderer* renderer();  // null until Open succeeds
     Vec2 drawableSize() const;
