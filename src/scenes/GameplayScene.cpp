@@ -113,10 +113,11 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
-    // Each reader names its own fault; without any of the three the level refuses to open.
-    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load();
+    // Each reader names its own fault; without any of the four the level refuses to open.
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(),
+               looks = LevelAppearanceReadable();
     const CityLayout* layout = CityLayout::Load();
-    if (!tuning || !particles || !layout) {
+    if (!tuning || !particles || !looks || !layout) {
         spawner.dataReady = false;
         return;
     }

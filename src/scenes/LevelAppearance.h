@@ -12,6 +12,10 @@ namespace sq {
 class GameObject;
 class Scene;
 
+// Whether assets/appearance.json could be read (after one error naming the file and field when it could not):
+// a level does not open without its looks.
+bool LevelAppearanceReadable();
+
 // The mission sky's object. Made before the play controller, so the controller's sky of a level 1 to 20 is
 // the one in force and later levels keep the mission's.
 GameObject& BuildMissionSky(Scene& scene);

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "store/PlayerSelection.h"
+
 namespace sq {
 
 class JsonReader;
 
 struct StoreData {
+    static constexpr int kMonsters = 8;  // the store's buttons
+    static constexpr int kCharacters = PlayerSelection::kPositions;
     struct Monster {
         std::string name;
         int price = 0;
