@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/JsonReader.h"
 
@@ -52,6 +53,12 @@ public:
     static const T* Shared(std::string_view path) {
         static int readFrom = -1;
         static std::deque<std::optional<T>> reads;
+        static const bool forgettable = (forgetters_.push_back([] {
+            reads.clear();
+            readFrom = -1;
+        }),
+                                         true);
+        (void)forgettable;
         if (readFrom != rootGeneration_) {
             reads.push_back(Load<T>(path));
             readFrom = rootGeneration_;
@@ -59,8 +66,16 @@ public:
         return reads.back() ? &*reads.back() : nullptr;
     }
 
+    // Drops every record Shared has kept, so the next call of each reads its file again. Only for a process
+    // that reads folder after folder (the fuzzing of the data files) and only while no scene is alive: a
+    // reference taken earlier dangles after this.
+    static void ForgetSharedReads() {
+        for (const auto& forget : forgetters_) forget();
+    }
+
 private:
     static inline int rootGeneration_ = 0;
+    static inline std::vector<void (*)()> forgetters_;
     static std::string FileName(std::string_view path) { return std::string(path) + ".json"; }
     // Logs the reader's error, if it has one.
     static bool Rejected(const JsonReader& reader);
