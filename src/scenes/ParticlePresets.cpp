@@ -49,6 +49,11 @@ constexpr FieldRange kParticleRanges[] = {
     {"presets[].maxParticles", FieldRange::Whole, 1, 1000},
 };
 
+// The presets the scenes apply: a file without one of them would leave a level half built.
+constexpr const char* kApplied[] = {"Blood",         "WreckSmoke",     "WreckFlames",    "WreckBlast",
+                                    "FountainWater", "VictorySparks1", "VictorySparks2", "VictorySparks3",
+                                    "CrackDust",     "ShockWave",      "CarFire"};
+
 // A colour is [r, g, b, a].
 Vec4 Colour(const JsonReader& r, const char* field) {
     std::vector<float> c = r.Floats(field);
@@ -97,6 +102,11 @@ ParticlePresets ParticlePresets::FromJson(const JsonReader& r) {
             if (q.name == p.name) e.Fail("name", "\"" + p.name + "\" is named twice");
         out.presets_.push_back(std::move(p));
     });
+    for (const char* name : kApplied) {
+        bool held = false;
+        for (const Preset& p : out.presets_) held = held || p.name == name;
+        if (!held) r.Fail("presets", "must hold the preset \"" + std::string(name) + "\"");
+    }
     return out;
 }
 

@@ -199,6 +199,8 @@ TEST(DataFiles, FarOutValuesAreRefusedNamingFileFieldAndEntry) {
          R"(field "presets[0].emissionRate": must be between 0 and 10000 a second)"},
         {"particles.json", R"({"presets": [{"name": "Blood", "direction": [0, 1e9, 0]}]})", particles,
          R"(field "presets[0].direction": must be between -1 and 1)"},
+        {"particles.json", R"({"presets": [{"name": "Blood"}]})", particles,
+         R"(particles.json: field "presets": must hold the preset "WreckSmoke")"},
         {"play.json", R"({"effects": {"specialAttackRadius": 1e9}})", play,
          R"(play.json: field "effects.specialAttackRadius": must be between 0.1 and 50 m)"},
         {"play.json", R"({"countdown": {"startDelay": 1e30}})", play, R"(field "countdown.startDelay")"},
