@@ -6,8 +6,10 @@
 // Designer data that the game reads over and over (play tuning, particle presets, the city) is one file per
 // concern, read once through Shared. To add one, say "store.json":
 //   1. write assets/store.json;
-//   2. a struct with `static T FromJson(const JsonReader&)` that reads every field (a wrong or missing field
-//      fails the whole file, naming it) and checks the ranges the game needs with `Fail`;
+//   2. a struct with `static T FromJson(const JsonReader&)` that first hands the reader the file's table of
+//      FieldRange (every number's kind and bounds, every list's length), then reads every field (a wrong,
+//      missing or out-of-range field fails the whole file, naming it) and checks with `Fail` what the table
+//      cannot say (one field against another, names given twice);
 //   3. `static const T* Load() { return Resources::Shared<T>("store"); }` beside it, and a check of Load()
 //      where the scene that needs it is built: a scene whose data is absent refuses to open, as a level whose
 //      record is broken does.
