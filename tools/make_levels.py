@@ -2,7 +2,11 @@
 """Writes assets/LevelDetails/Level1.json ... Level40.json.
 
 The forty levels climb steadily: more enemies, tougher kinds, more health, longer but tight timers and growing
-rewards. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
+rewards. Each level's enemies are meant for the monster a player who won every earlier level once can own by
+then (assets/store.json), and the crowds grow so that the later levels want the slam and the cars as well as
+fists. HEALTH_SCALE evens out the steps: tools/tune_levels.py sets it by playing the levels as the campaign
+(scripts/campaign) does, so that the health the bot keeps falls level by level; after a change rerun this,
+then tools/place_props.py, and play the campaign again. Spawn points are drawn (with a fixed seed) on the district's streets, pavements and plaza, never inside a
 building. The district comes from assets/city.json, the file the game reads; the unit tests load every record
 and check it against the city itself.
 """
@@ -61,14 +65,23 @@ TUTORIALS = {
 }
 
 
+# A factor on the enemies' health of each level, levels 1 to 40.
+HEALTH_SCALE = [
+    1.13, 1.73, 1.17, 0.59, 0.91, 2.32, 1.35, 1.31, 0.97, 1.30,
+    2.04, 2.00, 1.55, 0.92, 0.98, 1.02, 1.17, 1.37, 1.51, 1.21,
+    0.92, 1.73, 0.91, 1.10, 2.05, 0.97, 1.35, 1.06, 1.00, 0.98,
+    0.80, 1.68, 1.40, 1.79, 1.18, 1.58, 1.62, 1.10, 1.40, 1.24,
+]
+
+
 def enemy_count(n):
     if n <= 10:
         return 2 + (n + 1) // 2          # 3, 3, 4, 4, ... 7
     if n <= 20:
         return 7 + (n - 9) // 2          # 8 ... 12
     if n <= 30:
-        return 12 + (n - 19) // 3        # 12 ... 15
-    return 15 + (n - 29) // 2            # 16 ... 20
+        return 12 + (n - 19) // 2        # 13 ... 17
+    return 17 + (n - 29) * 2 // 3        # 18 ... 24
 
 
 def kind_mix(n, count, rng):
@@ -105,7 +118,7 @@ def level(n):
     count = enemy_count(n)
     kinds = kind_mix(n, count, rng)
     points = spawn_points(start, count, rng)
-    growth = 1.0 + 0.015 * (n - 1)
+    growth = (1.0 + 0.015 * (n - 1)) * HEALTH_SCALE[n - 1]
     lists = {k: [] for k in KINDS}
     seconds = 25.0
     for kind, (x, z) in zip(kinds, points):

@@ -196,6 +196,12 @@ void GameManager::DisplayGameplayUI(bool value) {
 
 // ---- endings ----
 
+float GameManager::PlayerHealth() const {
+    if (!Player) return 0;
+    const HealthController* h = Player->GetComponent<HealthController>();
+    return h ? h->power : 0;
+}
+
 bool GameManager::BeginEnding(Outcome o) {
     if (outcome_ != Outcome::None) return false;
     outcome_ = o;
@@ -205,7 +211,8 @@ bool GameManager::BeginEnding(Outcome o) {
                            {"outcome", Name(o)},
                            {"seconds", std::round(seconds * 100) / 100},
                            {"kills", Constants::enemiesKilled},
-                           {"enemies", Constants::totalEnemies}};
+                           {"enemies", Constants::totalEnemies},
+                           {"health", std::round(PlayerHealth() * 10) / 10}};
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
     Trace::Emit("level_end", line);

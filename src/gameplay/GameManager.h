@@ -118,6 +118,7 @@ public:
     static constexpr int kLastLevel = 40;
 
 private:
+    float PlayerHealth() const;  // what the health bar shows, for the level_end line
     Routine UpdateTimerBarHandler();
     Routine Timer();
     Routine Dance();

@@ -36,15 +36,11 @@ constexpr FieldRange kPlayRanges[] = {
     {"actions.releaseAt", FieldRange::Number, 0, 10, "seconds"},
     {"actions.holdColliderOffAt", FieldRange::Number, 0, 10, "seconds"},
     {"actions.killerOffAt", FieldRange::Number, 0, 10, "seconds"},
-    {"effects.specialAttackRadius", FieldRange::Number, 0.1, 50, "m"},
     {"effects.shockWaveSeconds", FieldRange::Number, 0, 60, "seconds"},
     {"effects.cracksSeconds", FieldRange::Number, 0, 60, "seconds"},
     {"effects.carFireSeconds", FieldRange::Number, 0, 60, "seconds"},
     {"effects.bloodStainSeconds", FieldRange::Number, 0, 60, "seconds"},
     {"effects.musicVolume", FieldRange::Number, 0, 1},
-    {"monster.health", FieldRange::Number, 1, kMostHealth},
-    {"monster.punchDamage", FieldRange::Number, 0, kMostHealth},
-    {"monster.kickDamage", FieldRange::Number, 0, kMostHealth},
     {"enemies", FieldRange::Count, PlayTuning::kEnemyKinds, PlayTuning::kEnemyKinds},
     {"enemies[].speed", FieldRange::Number, 0.1, 30, "m/s"},
     {"enemies[].damage", FieldRange::Number, 0, kMostHealth},
@@ -82,10 +78,8 @@ PlayTuning PlayTuning::FromJson(const JsonReader& r) {
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
     const JsonReader fx = r.Object("effects");
-    t.effects = {fx.Float("specialAttackRadius"), fx.Float("shockWaveSeconds"),  fx.Float("cracksSeconds"),
-                 fx.Float("carFireSeconds"),      fx.Float("bloodStainSeconds"), fx.Float("musicVolume")};
-    const JsonReader m = r.Object("monster");
-    t.monster = {m.Float("health"), m.Float("punchDamage"), m.Float("kickDamage")};
+    t.effects = {fx.Float("shockWaveSeconds"), fx.Float("cracksSeconds"), fx.Float("carFireSeconds"),
+                 fx.Float("bloodStainSeconds"), fx.Float("musicVolume")};
     r.Each("enemies", [&t](const JsonReader& e) {
         t.enemies.push_back({e.Float("speed"), e.Float("damage"), e.Float("followThreshold"),
                              e.Float("attackThreshold"), e.Float("health"), e.Int("reward")});

@@ -1,6 +1,6 @@
 #pragma once
 // The designer's numbers and texts of a level (assets/play.json): the countdown and its warnings, the
-// endings' waits, the victory's coins, the tutorial's pace, the action timings, the fighters' numbers and
+// endings' waits, the victory's coins, the tutorial's pace, the action timings, the enemies' numbers and
 // the HUD's words. Read
 // once; the rules that use them stay in the components.
 #include <string>
@@ -40,18 +40,14 @@ struct PlayTuning {
         float holdColliderOffAt;  // from the throw press
         float killerOffAt;        // from the throw press
     };
-    // How long the level's effects last, the special attack's reach and the music's loudness.
+    // How long the level's effects last and the music's loudness (each monster's special reaches as far as
+    // its strength in store.json says).
     struct Effects {
-        float specialAttackRadius;  // m around the monster
-        float shockWaveSeconds;     // the hurting zone goes before a struck enemy's hit window reopens
+        float shockWaveSeconds;  // the hurting zone goes before a struck enemy's hit window reopens
         float cracksSeconds;
         float carFireSeconds;
         float bloodStainSeconds;
         float musicVolume;  // 0 to 1
-    };
-    // The player's monster; its health is also what fills the HUD's bar.
-    struct Monster {
-        float health, punchDamage, kickDamage;
     };
     // One enemy kind's fighting numbers; the spawn point's health replaces `health` in a level.
     struct Enemy {
@@ -81,7 +77,6 @@ struct PlayTuning {
     Tutorial tutorial;
     Actions actions;
     Effects effects;
-    Monster monster;
     std::vector<Enemy> enemies;  // kind 1 first; each entry names its kind for the reader
     HudTexts hud;
 

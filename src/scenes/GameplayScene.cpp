@@ -33,6 +33,7 @@
 #include "scenes/ParticlePresets.h"
 #include "scenes/StreetLife.h"
 #include "scenes/content/GameSounds.h"
+#include "store/StoreData.h"
 
 namespace sq {
 
@@ -66,12 +67,12 @@ GameObject& Cracks(Scene& s) {
 }
 
 // The shock wave of the special attack: a burst of light and a short-lived zone that hurts enemies around.
-GameObject& AttackAnim(Scene& s) {
+GameObject& AttackAnim(Scene& s, float radius) {
     GameObject& o = s.CreateGameObject("AttackAnim");
     o.transform().SetLocalPosition({0, 1, 0});
     ParticlePresets::Apply("ShockWave", o.AddComponent<ParticleSystem>());
     SphereCollider& zone = o.AddComponent<SphereCollider>();
-    zone.radius = PlayTuning::Get().effects.specialAttackRadius;
+    zone.radius = radius;
     zone.isTrigger = true;
     o.AddComponent<KillEverything>().CarExplosion = Sound(s, o.transform(), "Blast", "SpecialAttack", false);
     // One hit of the zone's 50 per enemy: the zone goes before the hit window reopens.
@@ -113,11 +114,12 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
-    // Each reader names its own fault; without any of the four the level refuses to open.
+    // Each reader names its own fault; without any of the five the level refuses to open (the monsters'
+    // strength is the store's).
     const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(),
-               looks = LevelAppearanceReadable();
+               looks = LevelAppearanceReadable(), store = StoreData::Read();
     const CityLayout* layout = CityLayout::Load();
-    if (!tuning || !particles || !looks || !layout) {
+    if (!tuning || !particles || !looks || !layout || !store) {
         spawner.dataReady = false;
         return;
     }
@@ -138,8 +140,9 @@ void BuildGameplay(Scene& s) {
     MonsterAssets monsterAssets;
     monsterAssets.bloodStain = BuildBloodStain(s);
     for (int i = 0; i < kMonsterCount; ++i) BuildMonster(s, i, holder.transform(), monsterAssets);
-    GameObject& chosen =
-        holder.transform().GetChild(LevelSpawner::ChosenMonsterIndex(kMonsterCount))->gameObject();
+    const int chosenIndex = LevelSpawner::ChosenMonsterIndex(kMonsterCount);
+    GameObject& chosen = holder.transform().GetChild(chosenIndex)->gameObject();
+    const StoreData::Strength strength = MonsterStrength(chosenIndex);
     SetLayer(holder.transform(), FollowCamera::kPlayerLayer);
     BuildStreetLife(s, chosen);
 
@@ -172,6 +175,9 @@ void BuildGameplay(Scene& s) {
         Bot& bot = chosen.AddComponent<Bot>();
         bot.healthBar = hud.healthBar;
         bot.specialCover = hud.specialCover->gameObject();
+        bot.liftBtn = hud.liftBtn;
+        bot.throwBtn = hud.throwBtn;
+        bot.slamRadius = strength.specialRadius;
     }
 
     // The play controller's scene data.
@@ -192,12 +198,12 @@ void BuildGameplay(Scene& s) {
     gm.gameplayUI = hud.hud;
     gm.touchControlsUI = hud.touchControls;
     gm.PlayerHealthBar = hud.healthBar;
-    gm.totalHealth_player = PlayTuning::Get().monster.health;  // the bar is full at the monster's health
+    gm.totalHealth_player = strength.health;  // the bar is full at the chosen monster's health
     gm.timeBar = hud.timeBar;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;
     gm.Cracks = Cracks(s);
-    gm.AttackAnim = AttackAnim(s);
+    gm.AttackAnim = AttackAnim(s, strength.specialRadius);
     gm.CarFire = CarFire(s);
     // The city's victory fountains ride with the victory camera, which is put in front of the dancer, so the
     // sparks go up around the monster wherever it won.

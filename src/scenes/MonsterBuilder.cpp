@@ -22,6 +22,7 @@
 #include "scenes/MonsterLooks.h"
 #include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
+#include "store/StoreData.h"
 
 namespace sq {
 
@@ -78,6 +79,12 @@ void AddCarRig(GameObject& root, const FighterFrame& f) {
 
 }  // namespace
 
+StoreData::Strength MonsterStrength(int index) {
+    // The gameplay scene opens only when store.json was read, so a missing entry is a fault of the caller.
+    if (const StoreData::Strength* s = StoreData::StrengthOf(index)) return *s;
+    throw MissingReference("store.json lists no monster " + std::to_string(index));
+}
+
 GameObject& BuildBloodStain(Scene& scene) {
     GameObject& stain = scene.CreateGameObject("BloodStain");
     stain.SetActive(false);
@@ -109,8 +116,8 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
     auto& explosion = boom.AddComponent<AudioSource>();
     explosion.clip = ClipLibrary::Get("CarExplosion");
-    FighterWeapons::Arm(f, {"Enemy", PlayTuning::Get().monster.punchDamage,
-                            PlayTuning::Get().monster.kickDamage, look.fistRadius, explosion});
+    const StoreData::Strength strength = MonsterStrength(index);
+    FighterWeapons::Arm(f, {"Enemy", strength.punchDamage, strength.kickDamage, look.fistRadius, explosion});
 
     auto& body = root.AddComponent<CharacterController>();
     body.radius = kBodyRadius;
@@ -125,7 +132,7 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
     death.clip = ClipLibrary::Get("Death");
     auto& health = root.AddComponent<HealthController>();
     health.isPlayer = true;
-    health.power = PlayTuning::Get().monster.health;
+    health.power = strength.health;
     health.playerMouth = mouth;
     health.bloodStain = assets.bloodStain;
     health.deathSound = death;

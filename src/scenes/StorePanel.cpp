@@ -18,6 +18,7 @@
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"
 #include "store/StoreManager.h"
+#include "store/StrengthLabel.h"
 
 namespace sq {
 
@@ -66,6 +67,10 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     // What the current monster is.
     Transform& info = left.transform();
     Text& name = Label(s, info, "Name", "", kTop, {0, -40}, {280, 60}, 44);
+    StrengthLabel& strength = controllerObject.AddComponent<StrengthLabel>();
+    strength.label = Label(s, info, "Strength", "", kTop, {0, -100}, {280, 70}, 17, TextAnchor::MiddleCenter,
+                           {0.75f, 0.82f, 0.95f, 1});
+    strength.pattern = data.strengthText;
     Image& card = Panel(s, info, "Properties", kCentre, {0, -20}, {170, 170}, {1, 1, 1, 1});
     Label(s, info, "PriceCaption", "PRICE", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 120}, {260, 30}, 20,
           TextAnchor::MiddleCenter, {0.7f, 0.75f, 0.85f, 1});
@@ -123,6 +128,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
         auto picture = storelook::Card(m.name + "Card", MonsterLooks::Get(i).colour);
         store.StoreElements.push_back({m.name, static_cast<float>(m.price), figure, picture});
         cars.myCars.push_back(std::make_shared<Cars>(Cars{m.name, figure, picture, m.price, false}));
+        strength.strengths.push_back(m.strength);
     }
 
     store.TotalCash = balance;
@@ -135,6 +141,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     store.NextImage = ownedFace;
     store._DialoguePanel = dialogue.gameObject();
 
+    strength.cars = cars;
     cars.carProperties = card;
     cars.CarPrice = price;
     cars.buy = buy;

@@ -7,10 +7,15 @@ namespace sq {
 
 namespace {
 
-// What store.json may hold: the store's eight monsters at most, the carousel's six characters, whole prices.
+// What store.json may hold: the store's eight monsters at most, with their strength in a level (as
+// play.json's fighters), the carousel's six characters, whole prices.
 constexpr FieldRange kStoreRanges[] = {
     {"monsters", FieldRange::Count, 1, StoreData::kMonsters},
     {"monsters[].price", FieldRange::Whole, 0, 2147483647},
+    {"monsters[].health", FieldRange::Number, 1, 1e6},
+    {"monsters[].punchDamage", FieldRange::Number, 0, 1e6},
+    {"monsters[].kickDamage", FieldRange::Number, 0, 1e6},
+    {"monsters[].specialRadius", FieldRange::Number, 0.1, 50, "m"},
     {"characters", FieldRange::Count, StoreData::kCharacters, StoreData::kCharacters},
     {"characters[].monster", FieldRange::Whole, 0, StoreData::kMonsters - 1},
     {"characters[].price", FieldRange::Whole, 0, 2147483647},
@@ -32,7 +37,10 @@ StoreData StoreData::FromJson(const JsonReader& r) {
     r.UseRanges(kStoreRanges);
     StoreData d;
     r.Each("monsters", [&](const JsonReader& m) {
-        Monster monster{m.String("name"), m.Int("price")};
+        Monster monster{
+            m.String("name"),
+            m.Int("price"),
+            {m.Float("health"), m.Float("punchDamage"), m.Float("kickDamage"), m.Float("specialRadius")}};
         NamedOnce(m, d.monsters, monster.name);
         d.monsters.push_back(monster);
     });
@@ -43,6 +51,7 @@ StoreData StoreData::FromJson(const JsonReader& r) {
             c.Fail("monster", "names no monster of the list");
         d.characters.push_back(character);
     });
+    d.strengthText = r.String("strengthText");
     d.dialogueSeconds = r.Float("dialogueSeconds");
     d.notEnoughSeconds = r.Float("notEnoughSeconds");
     d.turntableDegreesPerSecond = r.Float("turntableDegreesPerSecond");
@@ -51,6 +60,12 @@ StoreData StoreData::FromJson(const JsonReader& r) {
 
 const StoreData* StoreData::Read() {
     return Resources::Shared<StoreData>("store");
+}
+
+const StoreData::Strength* StoreData::StrengthOf(int index) {
+    const StoreData* data = Read();
+    if (!data || index < 0 || index >= static_cast<int>(data->monsters.size())) return nullptr;
+    return &data->monsters[static_cast<size_t>(index)].strength;
 }
 
 StoreData StoreData::Load() {

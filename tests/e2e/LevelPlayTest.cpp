@@ -12,6 +12,7 @@
 #include "combat/PlayerControls.h"
 #include "combat/WheelRotation.h"
 #include "gameplay/GameManager.h"
+#include "menus/LevelSelControler.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -20,7 +21,6 @@
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/EventSystem.h"
-#include "menus/LevelSelControler.h"
 #include "progress/Constants.h"
 #include "scenes/CarBuilder.h"
 #include "scenes/CityLayout.h"
@@ -208,12 +208,17 @@ TEST_F(RealLevel, TheQueueStopsAtTheLightAndForEachOther) {
 
 // Lift a parked car and throw it: it leaves the monster's hands, and an enemy in its way is hurt by it.
 TEST_F(RealLevel, AThrownCarLeavesTheMonsterAndHurtsAnEnemyItHits) {
+    // A parked car with open pavement 3 m short of it, where the monster stands facing it, the car in reach.
+    const CityLayout* city = CityLayout::Load();
+    ASSERT_NE(city, nullptr);
     GameObject* car = nullptr;
-    for (const auto& o : scene().objects())
-        if (o->CompareTag("LiftCar") && o->activeInHierarchy()) car = o.get();
+    for (const auto& o : scene().objects()) {
+        const Vec3 p = o->transform().position();
+        if (o->CompareTag("LiftCar") && o->activeInHierarchy() && city->Walkable(p.x, p.z - 3, 2.f))
+            car = o.get();
+    }
     ASSERT_NE(car, nullptr);
     const Vec3 at = car->transform().position();
-    // The monster 3 m short of the car, facing it, so the car lies in its reach.
     player->transform().SetPosition({at.x, 0.3f, at.z - 3});
     controls->xyBase = {0, 0};
     GameObject* lift = Named("LiftBtn");

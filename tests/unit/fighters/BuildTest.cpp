@@ -68,7 +68,7 @@ TEST(Monsters, EveryIndexBuildsAnInactivePlayerWithItsParts) {
         auto* health = m.GetComponent<HealthController>();
         ASSERT_NE(health, nullptr);
         EXPECT_TRUE(health->isPlayer);
-        EXPECT_EQ(health->power, PlayTuning::Get().monster.health);
+        EXPECT_EQ(health->power, MonsterStrength(i).health);
         EXPECT_TRUE(health->playerMouth && health->playerMouth->transform().IsChildOf(m.transform()));
         EXPECT_EQ(health->bloodStain.get(), arena.bloodStain);
         ASSERT_TRUE(health->deathSound);

@@ -5,22 +5,23 @@
 #include "FighterArena.h"
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
-#include "gameplay/PlayTuning.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "scenes/MonsterBuilder.h"
 #include "scenes/content/RigClips.h"
 
 namespace sq::test {
 namespace {
 
+// Each monster hits as hard as its strength in the store says.
 struct Strike {
     const char* trigger;
-    float PlayTuning::Monster::*blow;
-    float damage() const { return PlayTuning::Get().monster.*blow; }
+    float StoreData::Strength::*blow;
+    float damage(int monster) const { return MonsterStrength(monster).*blow; }
 };
-const Strike kStrikes[] = {{"punchL", &PlayTuning::Monster::punchDamage},
-                           {"punchR", &PlayTuning::Monster::punchDamage},
-                           {"kickL", &PlayTuning::Monster::kickDamage},
-                           {"kickR", &PlayTuning::Monster::kickDamage}};
+const Strike kStrikes[] = {{"punchL", &StoreData::Strength::punchDamage},
+                           {"punchR", &StoreData::Strength::punchDamage},
+                           {"kickL", &StoreData::Strength::kickDamage},
+                           {"kickR", &StoreData::Strength::kickDamage}};
 
 // A monster facing +Z at the origin and one enemy ahead of it.
 struct Duel {
@@ -55,7 +56,7 @@ TEST(MonsterStrikes, EveryBlowOfEveryMonsterReachesAHaltedEnemyAndDealsItsDamage
             Duel d(m, 5, distance);
             SCOPED_TRACE(d.monster->name + " " + s.trigger);
             d.Blow(s.trigger, 0.8);
-            EXPECT_FLOAT_EQ(d.health->power, 100 - s.damage());
+            EXPECT_FLOAT_EQ(d.health->power, 100 - s.damage(m));
         }
     }
 }

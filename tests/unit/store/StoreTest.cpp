@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "progress/Keys.h"
+#include "store/StrengthLabel.h"
 #include "unit/store/StoreWorld.h"
 
 namespace sq::test {
@@ -178,6 +179,29 @@ TEST_F(Store, ADirectButtonMakesItsMonsterCurrentAndSteppingGoesOnFromBefore) {
     EXPECT_EQ(store->Index, 5);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(cars->myCars[static_cast<size_t>(i)]->Car->activeSelf(), i == 5) << i;
+}
+
+// The strength beside the name follows the monster on show, however it was reached, with the numbers of
+// store.json; a dearer monster is a stronger one.
+TEST_F(Store, TheStrengthShownIsThatOfTheMonsterOnShow) {
+    Open();
+    const std::string strength = "MenuCanvas/StorePanel/InfoColumn/Strength";
+    EXPECT_EQ(Label(strength), StrengthLabel::Describe(data.strengthText, data.monsters[0].strength));
+    Direct(3);
+    EXPECT_EQ(Label(strength), StrengthLabel::Describe(data.strengthText, data.monsters[3].strength));
+    Click("MenuCanvas/StorePanel/NextBtn");
+    EXPECT_EQ(Label(strength), StrengthLabel::Describe(data.strengthText, data.monsters[1].strength));
+    EXPECT_EQ(StrengthLabel::Describe("{health}|{punch}|{kick}|{special} m {health}", {170, 20, 25.5f, 6.5f}),
+              "170|20|25.5|6.5 m 170");
+    for (size_t i = 1; i < data.monsters.size(); ++i) {
+        const StoreData::Monster &cheaper = data.monsters[i - 1], &dearer = data.monsters[i];
+        SCOPED_TRACE(dearer.name);
+        EXPECT_GT(dearer.price, cheaper.price);
+        EXPECT_GT(dearer.strength.health, cheaper.strength.health);
+        EXPECT_GT(dearer.strength.punchDamage, cheaper.strength.punchDamage);
+        EXPECT_GT(dearer.strength.kickDamage, cheaper.strength.kickDamage);
+        EXPECT_GE(dearer.strength.specialRadius, cheaper.strength.specialRadius);
+    }
 }
 
 TEST_F(Store, ANewMessageGetsItsOwnFullTime) {
