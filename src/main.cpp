@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/input/Input.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
@@ -44,12 +45,14 @@ struct Args {
     std::string trace;
     std::string input;
     bool listButtons = false;
+    bool listLabels = false;
 };
 
 constexpr const char* kUsage =
     "usage: streetquake [--headless] [--scene NAME] [--level N] [--bot] [--frames N] [--seconds S]\n"
     "                   [--prefs FILE] [--data DIR] [--seed N] [--size WxH] [--screenshot FILE]\n"
-    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE] [--list-buttons]\n";
+    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE] [--list-buttons]\n"
+    "                   [--list-labels]\n";
 
 int BadArgument(const std::string& message) {
     std::fprintf(stderr, "streetquake: %s\n%s", message.c_str(), kUsage);
@@ -81,6 +84,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 320 && h >= 240 && w <= 7680 && h <= 4320;
 }
 
+void PrintListings(const Args& a, sq::Engine& engine) {
+    if (a.listButtons)
+        for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';
+    if (a.listLabels)
+        for (const auto& line : sq::ListLabels(engine.scene())) std::cout << line.dump() << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +116,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_flag("--list-buttons", a.listButtons,
                  "When the run ends, print one JSON line per button of the scene then loaded");
+    cli.add_flag("--list-labels", a.listLabels,
+                 "When the run ends, print one JSON line per label shown, with the space its text takes");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -174,6 +186,9 @@ int main(int argc, char** argv) {
     options.seed = seed;
     sq::Engine engine(options);
     sq::RegisterScenes(engine.scenes());
+    // Headless runs lay their screens out for --size too, so the button listing's rectangles are the
+    // window's.
+    sq::Input::SetScreenSize(width, height);
     if (!a.scene.empty() && engine.scenes().IndexOf(a.scene) < 0) {
         std::string names;
         for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -204,9 +219,10 @@ int main(int argc, char** argv) {
         sq::InstallInterface(driver);
         if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
         code = driver.Run(engine, frames, seconds);
+        // Measuring text needs the window's fonts, so the listings come before the window closes.
+        PrintListings(a, engine);
     }
-    if (a.listButtons)
-        for (const auto& line : sq::ListButtons(engine.scene())) std::cout << line.dump() << '\n';
+    if (a.headless) PrintListings(a, engine);
     sq::Prefs::Close();
     sq::Trace::Emit("exit", {{"code", code}});
     sq::Trace::Close();

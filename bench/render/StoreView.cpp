@@ -9,6 +9,7 @@
 #include <string>
 
 #include "combat/FollowCamera.h"
+#include "menus/LevelSelControler.h"
 #include "platform/app/Engine.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/core/Scene.h"

@@ -23,9 +23,14 @@ void FollowCamera::LateUpdate() {
     float length = glm::length(ray);
     if (length > 1e-3f) {
         RaycastHit hit;
-        // Solid things only: triggers (reach volumes, weapons, kill zones) never block the view.
-        if (Physics::SphereCast(from, 0.25f, ray / length, hit, length, ~(1 << kPlayerLayer), false))
-            wanted = from + ray / length * std::max(0.5f, hit.distance - wallMargin);
+        float reach = length;
+        // Solid things, then the view blockers: other triggers (reach volumes, weapons, kill zones) never
+        // block the view.
+        constexpr int kSolids = ~((1 << kPlayerLayer) | (1 << kViewBlockerLayer));
+        if (Physics::SphereCast(from, 0.25f, ray / length, hit, reach, kSolids, false)) reach = hit.distance;
+        if (Physics::SphereCast(from, 0.25f, ray / length, hit, reach, 1 << kViewBlockerLayer, true))
+            reach = hit.distance;
+        if (reach < length) wanted = from + ray / length * std::max(0.5f, reach - wallMargin);
     }
     Vec3 here = transform().position();
     // Frame-rate independent easing; the first frame (or a jump across the map) snaps.

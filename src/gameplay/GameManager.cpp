@@ -1,5 +1,7 @@
 #include "gameplay/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -129,6 +131,7 @@ void GameManager::Update() {
 // ---- countdown ----
 
 Routine GameManager::UpdateTimerBarHandler() {
+    ShowTimeLeft(totalTime);
     co_await Wait(Countdown().startDelay);
     StartRoutine(Timer());
 }
@@ -159,7 +162,12 @@ Routine GameManager::Timer() {
 }
 
 void GameManager::UpdateTimerBar() {
+    ShowTimeLeft(remTime);
     timeBar->SetFillAmount(totalTime > 0 ? remTime / totalTime : 0.f);
+}
+
+void GameManager::ShowTimeLeft(float seconds) {
+    if (timeLeftText) timeLeftText->SetText(FormatInt(static_cast<int>(std::ceil(std::max(seconds, 0.f)))));
 }
 
 void GameManager::TimesUp() {
@@ -213,8 +221,10 @@ bool GameManager::BeginEnding(Outcome o) {
                            {"kills", Constants::enemiesKilled},
                            {"enemies", Constants::totalEnemies},
                            {"health", std::round(PlayerHealth() * 10) / 10}};
-    std::printf("%s\n", line.dump().c_str());
-    std::fflush(stdout);
+    if (printLevelEnd) {
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
     Trace::Emit("level_end", line);
     Log::Info("level {} ended: {}", LevelSelControler::Level_No, Name(o));
     if (auto& hook = OnLevelEnded()) hook(o);

@@ -43,6 +43,8 @@ public:
     Ref<GameObject> Player;
     Ref<Image> PlayerHealthBar;
     Ref<Image> timeBar;
+    // The whole seconds left, on the time bar; optional.
+    Ref<Text> timeLeftText;
     float totalTime = 100;
     float remTime = 0;
     float totalHealth_player = 170;
@@ -114,6 +116,9 @@ public:
     bool BeginEnding(Outcome outcome);
     Outcome outcome() const { return outcome_; }
     static std::function<void(Outcome)>& OnLevelEnded();
+    // The game prints the level_end line on standard output; a program with a report of its own there (the
+    // benchmarks) turns it off.
+    static inline bool printLevelEnd = true;
 
     static constexpr int kLastLevel = 40;
 
@@ -127,6 +132,7 @@ private:
     Routine LiftingWait(Ref<GameObject> car);
     Routine carThrowWait(Ref<GameObject> car);
     void UpdateTimerBar();
+    void ShowTimeLeft(float seconds);
     void ChooseSky();
     bool PunchOffered() const;
     static bool HealthIsLow(float health);

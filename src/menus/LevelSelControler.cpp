@@ -1,5 +1,6 @@
 #include "menus/LevelSelControler.h"
 
+#include <algorithm>
 #include <array>
 
 #include "menus/MenuControler.h"
@@ -122,8 +123,13 @@ void LevelSelControler::onClickBack() {
     menu.StorePanel->SetActive(true);
 }
 
+// Before any level was chosen in this run, Next goes on with the newest unlocked level, as a "Continue"
+// would; there is no level 0 to load.
 void LevelSelControler::OnClickNext() {
-    if (auto* menu = GetComponent<MenuControler>()) menu->LoadGamePlay();
+    auto* menu = GetComponent<MenuControler>();
+    if (!menu) return;
+    if (Level_No < 1) Level_No = std::clamp(Prefs::GetInt(keys::level), 1, kLevelsPerMode * kModes);
+    menu->LoadGamePlay();
 }
 
 }  // namespace sq

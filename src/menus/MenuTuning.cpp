@@ -55,7 +55,12 @@ MenuTuning MenuTuning::FromJson(const JsonReader& r) {
                               {"quitText", &s.quitText},
                               {"settingsTitle", &s.settingsTitle},
                               {"levelsTitle", &s.levelsTitle},
-                              {"loading", &s.loading}})
+                              {"loading", &s.loading},
+                              {"levelsBackLabel", &s.levelsBackLabel},
+                              {"levelsNextLabel", &s.levelsNextLabel},
+                              {"modesBackLabel", &s.modesBackLabel},
+                              {"levelWon", &s.levelWon},
+                              {"levelNext", &s.levelNext}})
         *out = x.String(field);
     s.modeNames = x.Strings("modeNames");
     s.promotedTitles = x.Strings("promotedTitles");

@@ -21,6 +21,8 @@ struct MenuTuning {
     struct Texts {
         std::string title, tagline, consentTitle, consentText, privacyTitle, privacyText, freeCoinsTitle,
             freeCoinsText, quitTitle, quitText, settingsTitle, levelsTitle, loading;
+        // The level selection's buttons and tile marks, saying where each leads.
+        std::string levelsBackLabel, levelsNextLabel, modesBackLabel, levelWon, levelNext;
         std::vector<std::string> modeNames;       // the four modes
         std::vector<std::string> promotedTitles;  // Vexlo, Plimmer and Gorvane, as their buttons read
     } texts;

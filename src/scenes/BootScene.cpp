@@ -7,7 +7,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/MenuKit.h"
 #include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
@@ -36,17 +35,18 @@ void BuildBoot(Scene& s) {
 
     GameObject& canvas = Canvas(s, "BootCanvas", 10);
     Transform& c = canvas.transform();
-    Label(s, c, "Title", text.title, kCentre, {0, 250}, {1000, 130}, 96, TextAnchor::MiddleCenter, kOrange);
-    Label(s, c, "Tagline", text.tagline, kCentre, {0, 175}, {900, 50}, 30, TextAnchor::MiddleCenter, kInk);
+    Label(s, c, "Title", text.title, kCentre, {0, 262}, {1000, 120}, 92, TextAnchor::MiddleCenter, kOrange);
+    Label(s, c, "Tagline", text.tagline, kCentre, {0, 188}, {900, 44}, 30, TextAnchor::MiddleCenter, kInk);
 
-    GameObject& consent = CardPanel(s, c, "PrivecyP", text.consentTitle, {760, 380});
-    Transform& card = CardOf(consent);
-    RectTransform::Of(card.gameObject()).SetAnchoredPosition({0, -70});
-    CardText(s, card, text.consentText, -115, 660);
-    MenuButton(s, card, "AcceptBtn", "ACCEPT", kCentre, {150, -110}, {260, 70}, kGreen, boot, "Accept",
-               click);
-    MenuButton(s, card, "PolicyBtn", "PRIVACY POLICY", kCentre, {-150, -110}, {260, 70}, kSlate, boot,
-               "OnClicPP", click, 22);
+    GameObject& consent = Dialogue(s, c, "PrivecyP", text.consentTitle, {820, 420}, kGold, {0, -80});
+    Transform& card = DialogueCard(consent);
+    CardText(s, card, text.consentText, -100, 740, 170);
+    WithClick(
+        TextButton(s, card, "AcceptBtn", "ACCEPT", kBottom, {170, 28}, {310, 84}, kPrimary, boot, "Accept"),
+        click);
+    WithClick(TextButton(s, card, "PolicyBtn", "PRIVACY POLICY", kBottom, {-170, 28}, {310, 84}, kSecondary,
+                         boot, "OnClicPP", 26),
+              click);
     boot.PrivecyP = consent;
 }
 

@@ -9,11 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
 #include "scenes/StoreLook.h"
-#include "scenes/UiKit.h"
 #include "store/CharacterSelection.h"
 #include "store/PlayerSelection.h"
 #include "store/StoreData.h"
@@ -23,6 +23,8 @@ namespace sq {
 namespace {
 
 const Vec4 kGold{1.f, 0.84f, 0.3f, 1};
+// The stepping arrows either side of the stage: solid, quiet, out of the figures' way.
+constexpr ui::Style kArrowStyle{palette::kPlate, 18, 0, 2};
 constexpr Vec3 kStageAt{0, 0, 450};  // apart from the store's stage and the menu's view
 
 }  // namespace
@@ -36,10 +38,10 @@ PlayerSelection& BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) 
 
     PlayerSelection& carousel = screen.AddComponent<PlayerSelection>();
     carousel.leftBtn = TextButton(s, p, "LeftBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 0}, {90, 120},
-                                  {0, 0, 0, 0.5f}, carousel, "leftBtnPressed", 60)
+                                  kArrowStyle, carousel, "leftBtnPressed", 60)
                            .gameObject();
     carousel.rightBtn = TextButton(s, p, "RightBtn", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-60, 0},
-                                   {90, 120}, {0, 0, 0, 0.5f}, carousel, "rightBtnPressed", 60)
+                                   {90, 120}, kArrowStyle, carousel, "rightBtnPressed", 60)
                             .gameObject();
 
     for (const StoreData::Character& c : data.characters) {
@@ -62,9 +64,9 @@ PlayerSelection& BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) 
         Text& price = Label(s, t, "Price", "$ " + FormatInt(c.price), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
                             {-140, 40}, {220, 80}, 40, TextAnchor::MiddleCenter, kGold);
         Button& buy = TextButton(s, t, "BuyBtn", "BUY", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {120, 40},
-                                 {240, 84}, {0.2f, 0.7f, 0.25f, 1}, choice, "BuyBtnPressed", 34);
+                                 {240, 84}, kPrimary, choice, "BuyBtnPressed", 34);
         Button& select = TextButton(s, t, "Select", "SELECT", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 40},
-                                    {280, 84}, {0.18f, 0.42f, 0.9f, 1}, choice, "SelectPressed", 34);
+                                    {280, 84}, Accent(palette::kBlue), choice, "SelectPressed", 34);
         choice.BuyBtn = buy.gameObject();
         choice.PriceText = price.gameObject();
         choice.Locked = lock.gameObject();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/FollowCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
@@ -12,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/StaticBatching.h"
 #include "scenes/CarBuilder.h"
 #include "scenes/CityKit.h"
 #include "scenes/CityLayout.h"
@@ -60,6 +62,19 @@ BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
     box.size = size;
     box.center = center;
     return box;
+}
+
+// A volume the follow camera keeps out of (a tree's crown, a lamp's head), which nothing else meets.
+void ViewBlocker(Scene& scene, GameObject& o, Vec3 size, Vec3 center) {
+    GameObject& block = scene.CreateGameObject("ViewBlocker", &o.transform());
+    block.layer = FollowCamera::kViewBlockerLayer;
+    BoxCollider& box = Solid(block, size, center);
+    box.isTrigger = true;
+}
+
+// Small street furniture: its shadows cost a pass over the sun's map and are hardly seen.
+void CastNoShadows(GameObject& o) {
+    for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->castShadows = false;
 }
 
 // Keeps agents out of a prop's footprint; tall enough that the navmesh never takes its top for ground.
@@ -213,6 +228,8 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&lamp, "Arm", Shape::Box, kit.lampPole, {0, 4.95f, 0.6f}, {0.08f, 0.08f, 1.3f});
     FighterParts::Add(&lamp, "Head", Shape::Box, kit.lampHead, {0, 4.86f, 1.2f}, {0.3f, 0.14f, 0.55f});
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
+    ViewBlocker(scene, lamp, {0.5f, 0.4f, 1.6f}, {0, 4.9f, 0.65f});
+    CastNoShadows(lamp);
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -225,6 +242,7 @@ void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
                       {2.8f, 2.4f, 2.8f});
     FighterParts::Add(&tree, "Crown", Shape::Sphere, kit.leaves, {0.5f, 4.6f, -0.3f}, {1.8f, 1.6f, 1.8f});
     Solid(tree, {0.4f, 2.8f, 0.4f}, {0, 1.4f, 0});
+    ViewBlocker(scene, tree, {3.2f, 3.4f, 3.2f}, {0.2f, 4.2f, -0.1f});
 }
 
 void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -236,6 +254,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
         FighterParts::Add(&bench, "Leg", Shape::Box, kit.ironwork, {x, 0.4f, -0.05f}, {0.08f, 0.8f, 0.5f});
     Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
     Obstacle(bench, {1.8f, 0.56f});
+    CastNoShadows(bench);
 }
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -245,6 +264,7 @@ void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     FighterParts::Add(&planter, "Shrub", Shape::Sphere, kit.leavesLight, {0, 0.9f, 0}, {1.3f, 1.f, 1.3f});
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
     Obstacle(planter, {1.5f, 1.5f});
+    CastNoShadows(planter);
 }
 
 void Furniture(Scene& scene, Transform& city) {
@@ -255,6 +275,8 @@ void Furniture(Scene& scene, Transform& city) {
     for (const PropPlace& p : props.trees) Tree(scene, group.transform(), p, n++);
     for (const PropPlace& p : props.benches) Bench(scene, group.transform(), p);
     for (const PropPlace& p : props.planters) Planter(scene, group.transform(), p);
+    // The furniture stands still: the trees' shadows go into the sun's kept map of the city, drawn once.
+    for (MeshRenderer* r : group.GetComponentsInChildren<MeshRenderer>(true)) r->isStatic = true;
 }
 
 // The basin at the plaza's heart, and the three victory fountains round it.
@@ -306,8 +328,7 @@ void Cars(Scene& scene, CityParts& parts, const Ref<AudioSource>& explosion) {
 }
 
 void Sky(Scene& scene, CityParts& parts) {
-    parts.skySeries = {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(),
-                       SkyMaterial::Overcast()};
+    parts.skySeries = LevelSkies();
     RenderSettings& rs = scene.Service<RenderSettings>();
     rs.SetSky(parts.skySeries.front());
     rs.fog = true;
@@ -328,6 +349,11 @@ void BuildCity(Scene& scene, CityParts& parts) {
     Blocks(scene, city.transform());
     Buildings(scene, city.transform());
     Edge(scene, city.transform());
+    // Pavements, buildings and the edge never move nor change their look: a few big meshes a square of the
+    // district draw them. The roads stay apart (each level paints its own surface on them), and so does the
+    // furniture, whose few shared meshes are drawn together already.
+    for (Transform* group : city.transform().children())
+        if (group->gameObject().name != "Streets") StaticBatching::Combine(group->gameObject());
     Furniture(scene, city.transform());
     Fountain(scene, city.transform(), parts);
     GameObject& sound = Place(scene, city.transform(), "CarExplosion", {0, 0, 0});
@@ -335,6 +361,10 @@ void BuildCity(Scene& scene, CityParts& parts) {
     explosion.clip = ClipLibrary::Get("CarExplosion");
     Cars(scene, parts, explosion);
     Sky(scene, parts);
+}
+
+std::vector<SkyMaterial> LevelSkies() {
+    return {SkyMaterial::Day(), SkyMaterial::Dusk(), SkyMaterial::Night(), SkyMaterial::Overcast()};
 }
 
 }  // namespace sq

@@ -28,5 +28,7 @@ struct CityParts {
 };
 
 void BuildCity(Scene& scene, CityParts& parts);
+// The skies of levels 1–5, 6–10, 11–15 and 16–20, in that order.
+std::vector<SkyMaterial> LevelSkies();
 
 }  // namespace sq

@@ -5,6 +5,7 @@
 
 #include "combat/EnemyAI.h"
 #include "combat/HealthController.h"
+#include "combat/KeepApart.h"
 #include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -134,6 +135,8 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     agent.height = look.height;
     agent.areaMask = kNavWalkMask | kNavRoadMask;
     agent.SetEnabled(false);
+
+    root.AddComponent<KeepApart>().radius = look.bodyRadius;
 
     root.AddComponent<MinimapMarker>().colour = {1, 0.15f, 0.1f, 1};
     return root;

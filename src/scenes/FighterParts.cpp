@@ -26,21 +26,36 @@ MeshData Cone(float radius, float height) {
     return m;
 }
 
-MeshData Make(FighterParts::Shape shape, Vec3 s) {
+// The round shapes at three levels of detail: full, then as they shrink on screen (see kLodShares).
+struct Detail {
+    int segments, rings, capRings;
+};
+constexpr Detail kDetail[] = {{20, 12, 5}, {14, 8, 3}, {10, 6, 2}};
+// A part drawn smaller than this share of the view's height takes the next coarser level; so few pixels
+// hide the facets.
+constexpr float kLodShares[] = {0.12f, 0.045f};
+
+MeshData Make(FighterParts::Shape shape, Vec3 s, int level = 0) {
     using Shape = FighterParts::Shape;
+    const Detail& d = kDetail[level];
     switch (shape) {
         case Shape::Box:
             return Primitives::Box(s);
         case Shape::Sphere:
-            return Primitives::Sphere(0.5f, 20, 12);
+            return Primitives::Sphere(0.5f, d.segments, d.rings);
         case Shape::Capsule:
-            return Primitives::Capsule(s.x * 0.5f, std::max(s.y, s.x), 16, 5);
+            return Primitives::Capsule(s.x * 0.5f, std::max(s.y, s.x), d.segments - 4, d.capRings);
         case Shape::Cylinder:
-            return Primitives::Cylinder(s.x * 0.5f, s.y, 16);
+            return Primitives::Cylinder(s.x * 0.5f, s.y, d.segments - 4);
         case Shape::Spike:
             return Cone(0.5f, 1.f);
     }
     return {};
+}
+
+bool Round(FighterParts::Shape shape) {
+    using Shape = FighterParts::Shape;
+    return shape == Shape::Sphere || shape == Shape::Capsule || shape == Shape::Cylinder;
 }
 
 // Shapes whose mesh is made at unit size and stretched by the object's scale.
@@ -60,7 +75,12 @@ std::shared_ptr<Mesh> FighterParts::MeshOf(Shape shape, Vec3 size) {
     if (shape == Shape::Capsule || shape == Shape::Cylinder)
         key.z = key.x;  // the depth is the object's scale
     auto& slot = cache[{static_cast<int>(shape), Millimetres(key.x), Millimetres(key.y), Millimetres(key.z)}];
-    if (!slot) slot = Mesh::Make(Make(shape, key), "FighterPart");
+    if (!slot) {
+        slot = Mesh::Make(Make(shape, key), "FighterPart");
+        if (Round(shape))
+            slot->SetLods({{kLodShares[0], Mesh::Make(Make(shape, key, 1), "FighterPart lod1")},
+                           {kLodShares[1], Mesh::Make(Make(shape, key, 2), "FighterPart lod2")}});
+    }
     return slot;
 }
 

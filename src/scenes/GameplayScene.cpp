@@ -200,6 +200,7 @@ void BuildGameplay(Scene& s) {
     gm.PlayerHealthBar = hud.healthBar;
     gm.totalHealth_player = strength.health;  // the bar is full at the chosen monster's health
     gm.timeBar = hud.timeBar;
+    gm.timeLeftText = hud.timeLeft;
     gm.No_of_enemies = hud.enemies;
     gm.rewardText = hud.reward;
     gm.Cracks = Cracks(s);

@@ -12,7 +12,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/UiKit.h"
+#include "platform/ui/Widgets.h"
 
 namespace sq {
 
@@ -21,13 +21,18 @@ namespace {
 using namespace ui;
 using namespace palette;
 
+// A rounded bar on a dark track, its caption on the left; the fill is returned.
 Image& Bar(Scene& s, Transform& parent, const char* name, Vec2 pos, Vec2 size, Vec4 colour,
            const std::string& caption) {
-    Image& back = Panel(s, parent, name, kTopLeft, pos, size, kBarBack, RoundRect());
-    Image& fill = Panel(s, back.transform(), "Fill", kStretch, {0, 0}, {-8, -8}, colour, RoundRect());
+    Style track = kPlateStyle;
+    track.colour = kBarBack;
+    Image& back = Box(s, parent, name, kTopLeft, pos, size, track);
+    Style fillStyle{colour, 999};
+    Image& fill = Box(s, back.transform(), "Fill", kStretch, {0, 0}, {-8, -8}, fillStyle);
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillOrigin = FillOrigin::Left;
-    Label(s, back.transform(), "Caption", caption, kStretch, {0, 0}, {-16, 0}, 18, TextAnchor::MiddleLeft);
+    Label(s, back.transform(), "Caption", caption, kStretch, {0, 0}, {-28, 0}, kMinText,
+          TextAnchor::MiddleLeft);
     return fill;
 }
 
@@ -37,34 +42,34 @@ GameObject& ActionButton(Scene& s, Transform& parent, const char* name, const st
     Button& b = img.gameObject().AddComponent<Button>();
     b.AddListener(gm, operation);
     img.gameObject().AddComponent<KeyButton>().key = key;
-    Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, size > 130 ? 26 : 20);
+    Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {-12, 0}, size > 130 ? 28 : kMinText);
     return img.gameObject();
 }
 
-// A centred card with a title, a line of text and a row of buttons.
+// A dialogue over the level: a title, a line of text, and the buttons the caller adds from the top down.
 GameObject& ResultPanel(Scene& s, Transform& root, const char* name, const PlayTuning::ResultTexts& texts,
-                        Vec4 titleColour, const std::string& line) {
-    Image& dim = Panel(s, root, name, kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 20}, {620, 420}, {0.1f, 0.12f, 0.2f, 0.95f},
-                        RoundRect());
-    Label(s, card.transform(), "Title", texts.title, kTop, {0, -30}, {580, 90}, 60, TextAnchor::MiddleCenter,
-          titleColour);
-    Label(s, card.transform(), "Line", line, kTop, {0, -125}, {560, 60}, 24, TextAnchor::MiddleCenter,
-          {0.9f, 0.92f, 1, 1});
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
+                        Vec4 titleColour, const std::string& line, float height) {
+    GameObject& panel = Dialogue(s, root, name, texts.title, {700, height}, titleColour, {0, 0});
+    Transform& card = DialogueCard(panel);
+    Text& title = *card.Find("Title")->gameObject().GetComponent<Text>();
+    title.fontSize = 60;
+    BodyText(s, card, "Line", line, kTop, {0, -102}, {640, 60});
+    return panel;
 }
 
 Transform& CardOf(GameObject& panel) {
-    return *panel.transform().Find("Card");
+    return DialogueCard(panel);
 }
+
+// The rows of a result card, from its top.
+constexpr float kMainRow = -172, kSecondRow = -270, kPromoRow = -364;
 
 void PromoRow(Scene& s, Transform& card, GameManager& gm, const PlayTuning::HudTexts& texts) {
     const std::string* names[] = {&texts.promoVexlo, &texts.promoPlimmer, &texts.promoGorvane};
     const char* ops[] = {"OnClickVexlo", "OnClickPlimmer", "OnClickGorvane"};
     for (int i = 0; i < 3; ++i)
-        TextButton(s, card, std::string("Promo") + std::to_string(i), *names[i], kCentre,
-                   {-190.f + 190 * i, -175}, {170, 44}, {0.3f, 0.32f, 0.45f, 1}, gm, ops[i], 18);
+        TextButton(s, card, std::string("Promo") + std::to_string(i), *names[i], kTop,
+                   {-212.f + 212 * i, kPromoRow}, {200, 74}, kSecondary, gm, ops[i], kMinText);
 }
 
 }  // namespace
@@ -97,20 +102,24 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     GameObject& hud = Canvas(s, "HUD", 10);
     p.hud = hud;
     Transform& h = hud.transform();
-    p.healthBar = Bar(s, h, "HealthBar", {24, -20}, {360, 40}, kGreen, t.health);
-    p.timeBar = Bar(s, h, "TimeBar", {24, -68}, {360, 30}, kBlue, t.time);
-    Image& counter = Panel(s, h, "EnemyCounter", kTopRight, {-110, -20}, {190, 56}, kBarBack, RoundRect());
-    Label(s, counter.transform(), "Icon", t.foes, kStretch, {0, 0}, {-20, 0}, 16, TextAnchor::MiddleLeft,
-          kRed);
-    p.enemies = Label(s, counter.transform(), "No_of_enemies", "0/0", kStretch, {0, 0}, {-20, 0}, 30,
+    p.healthBar = Bar(s, h, "HealthBar", {24, -20}, {400, 46}, kGreen, t.health);
+    p.timeBar = Bar(s, h, "TimeBar", {24, -74}, {400, 40}, kBlue, t.time);
+    // The seconds left, at the bar's right end.
+    p.timeLeft = Label(s, p.timeBar->transform().parent()->gameObject().transform(), "SecondsLeft", "",
+                       kStretch, {0, 0}, {-28, 0}, 26, TextAnchor::MiddleRight);
+    Style plate = kPlateStyle;
+    plate.colour = kBarBack;
+    Image& counter = Box(s, h, "EnemyCounter", kTopRight, {-116, -20}, {210, 60}, plate);
+    Label(s, counter.transform(), "Icon", t.foes, kStretch, {0, 0}, {-36, 0}, kMinText,
+          TextAnchor::MiddleLeft, kRed);
+    p.enemies = Label(s, counter.transform(), "No_of_enemies", "0/0", kStretch, {0, 0}, {-36, 0}, 30,
                       TextAnchor::MiddleRight);
-    Image& coins = Panel(s, h, "Reward", kTopRight, {-110, -84}, {190, 48}, kBarBack, RoundRect());
-    Label(s, coins.transform(), "Icon", t.coins, kStretch, {0, 0}, {-24, 0}, 26, TextAnchor::MiddleLeft,
+    Image& coins = Box(s, h, "Reward", kTopRight, {-116, -88}, {210, 52}, plate);
+    Label(s, coins.transform(), "Icon", t.coins, kStretch, {0, 0}, {-36, 0}, kMinText, TextAnchor::MiddleLeft,
           kGold);
-    p.reward = Label(s, coins.transform(), "rewardText", "0", kStretch, {0, 0}, {-20, 0}, 26,
+    p.reward = Label(s, coins.transform(), "rewardText", "0", kStretch, {0, 0}, {-36, 0}, 28,
                      TextAnchor::MiddleRight, kGold);
-    Image& pause =
-        Panel(s, h, "PauseBtn", kTopRight, {-20, -20}, {72, 72}, {0.2f, 0.22f, 0.3f, 0.9f}, Disc());
+    Image& pause = Panel(s, h, "PauseBtn", kTopRight, {-20, -20}, {80, 80}, {0.2f, 0.22f, 0.3f, 1}, Disc());
     pause.gameObject().AddComponent<Button>().AddListener(gm, "Paused");
     pause.gameObject().AddComponent<KeyButton>().key = KeyCode::Escape;
     Label(s, pause.transform(), "Label", "II", kStretch, {0, 0}, {0, 0}, 30);
@@ -143,41 +152,45 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     GameObject& panels = Canvas(s, "Panels", 20);
     Transform& root = panels.transform();
 
-    p.pauseScreen = ResultPanel(s, root, "PauseScreen", t.pause, {1, 1, 1, 1}, t.pause.line);
-    TextButton(s, CardOf(*p.pauseScreen), "ResumeBtn", t.resume, kCentre, {0, -20}, {300, 70}, kGreen, gm,
+    p.pauseScreen = ResultPanel(s, root, "PauseScreen", t.pause, {1, 1, 1, 1}, t.pause.line, 380);
+    TextButton(s, CardOf(*p.pauseScreen), "ResumeBtn", t.resume, kTop, {0, kMainRow}, {340, 84}, kPrimary, gm,
                "OnResumePressed")
         .gameObject()
         .AddComponent<KeyButton>()
         .key = KeyCode::Escape;
-    TextButton(s, CardOf(*p.pauseScreen), "RestartBtn", t.restart, kCentre, {-160, -110}, {280, 60}, kBlue,
-               gm, "OnPauseRestart");
-    TextButton(s, CardOf(*p.pauseScreen), "HomeBtn", t.home, kCentre, {160, -110}, {280, 60},
-               {0.4f, 0.42f, 0.5f, 1}, gm, "OnPauseHome");
+    TextButton(s, CardOf(*p.pauseScreen), "RestartBtn", t.restart, kTop, {-160, kSecondRow}, {300, 76},
+               Accent(kBlue), gm, "OnPauseRestart");
+    TextButton(s, CardOf(*p.pauseScreen), "HomeBtn", t.home, kTop, {160, kSecondRow}, {300, 76}, kSecondary,
+               gm, "OnPauseHome");
 
-    p.levelCompleteScreen =
-        ResultPanel(s, root, "LevelCompleteScreen", t.levelComplete, kGold, tuning.LevelCompleteLine());
-    p.nextBtn = TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", t.nextLevel, kCentre, {0, -20},
-                           {320, 70}, kGreen, gm, "OnNextPressed")
+    constexpr float kResultHeight = 470;
+    p.levelCompleteScreen = ResultPanel(s, root, "LevelCompleteScreen", t.levelComplete, kGold,
+                                        tuning.LevelCompleteLine(), kResultHeight);
+    p.nextBtn = TextButton(s, CardOf(*p.levelCompleteScreen), "NextBtn", t.nextLevel, kTop, {0, kMainRow},
+                           {340, 84}, kPrimary, gm, "OnNextPressed")
                     .gameObject();
-    TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", t.replay, kCentre, {-160, -105}, {280, 56},
-               kBlue, gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", t.home, kCentre, {160, -105}, {280, 56},
-               {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
+    TextButton(s, CardOf(*p.levelCompleteScreen), "RestartBtn", t.replay, kTop, {-160, kSecondRow}, {300, 76},
+               Accent(kBlue), gm, "OnRestartPressed");
+    TextButton(s, CardOf(*p.levelCompleteScreen), "HomeBtn", t.home, kTop, {160, kSecondRow}, {300, 76},
+               kSecondary, gm, "OnMenuPressed");
     PromoRow(s, CardOf(*p.levelCompleteScreen), gm, t);
 
-    p.levelFailedScreen = ResultPanel(s, root, "LevelFailedScreen", t.levelFailed, kRed, t.levelFailed.line);
-    TextButton(s, CardOf(*p.levelFailedScreen), "RestartBtn", t.tryAgain, kCentre, {0, -20}, {320, 70},
-               kGreen, gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.levelFailedScreen), "HomeBtn", t.home, kCentre, {0, -105}, {280, 56},
-               {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
-    PromoRow(s, CardOf(*p.levelFailedScreen), gm, t);
-
-    p.timesUpScreen = ResultPanel(s, root, "TimesUpScreen", t.timesUp, kOrange, t.timesUp.line);
-    TextButton(s, CardOf(*p.timesUpScreen), "RestartBtn", t.tryAgain, kCentre, {0, -20}, {320, 70}, kGreen,
-               gm, "OnRestartPressed");
-    TextButton(s, CardOf(*p.timesUpScreen), "HomeBtn", t.home, kCentre, {0, -105}, {280, 56},
-               {0.4f, 0.42f, 0.5f, 1}, gm, "OnMenuPressed");
-    PromoRow(s, CardOf(*p.timesUpScreen), gm, t);
+    struct Lost {
+        const char* name;
+        const PlayTuning::ResultTexts& texts;
+        Vec4 colour;
+        Ref<GameObject>& screen;
+    };
+    for (const Lost& l : {Lost{"LevelFailedScreen", t.levelFailed, kRed, p.levelFailedScreen},
+                          Lost{"TimesUpScreen", t.timesUp, kOrange, p.timesUpScreen}}) {
+        l.screen = ResultPanel(s, root, l.name, l.texts, l.colour, l.texts.line, kResultHeight);
+        Transform& card = CardOf(*l.screen);
+        TextButton(s, card, "RestartBtn", t.tryAgain, kTop, {0, kMainRow}, {340, 84}, kPrimary, gm,
+                   "OnRestartPressed");
+        TextButton(s, card, "HomeBtn", t.home, kTop, {0, kSecondRow}, {300, 76}, kSecondary, gm,
+                   "OnMenuPressed");
+        PromoRow(s, card, gm, t);
+    }
 
     GameObject& win = Element(s, root, "WinCanvas", kStretch, {0, 0}, {0, 0});
     Label(s, win.transform(), "Banner", t.victory, kTop, {0, -70}, {900, 140}, 96, TextAnchor::MiddleCenter,
@@ -187,8 +200,7 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
 
     // The tutorial box: its area is hidden for good when the lines are over; the box shows while one plays.
     GameObject& area = Element(s, root, "InstructionArea", kStretch, {0, 0}, {0, 0});
-    Image& box = Panel(s, area.transform(), "Instructions", kTop, {0, -140}, {980, 130},
-                       {0.06f, 0.08f, 0.15f, 0.85f}, RoundRect());
+    Image& box = Box(s, area.transform(), "Instructions", kTop, {0, -140}, {980, 130}, kCardStyle);
     box.raycastTarget = false;
     box.gameObject().SetActive(false);
     p.instructionArea = area;
@@ -198,8 +210,7 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
 
     // The loading cover, over everything; shown when the scene opens.
     GameObject& coverRoot = Canvas(s, "Loading", 30);
-    Image& loading =
-        Panel(s, coverRoot.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
+    Image& loading = Panel(s, coverRoot.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, kScreen);
     Label(s, loading.transform(), "Title", t.loadingTitle, kCentre, {0, 60}, {900, 120}, 84,
           TextAnchor::MiddleCenter, kOrange);
     Label(s, loading.transform(), "Line", t.loadingLine, kCentre, {0, -40}, {600, 60}, 30);

@@ -17,7 +17,7 @@ struct HudParts {
     Ref<GameObject> touchControls;  // the touch overlay: stick and look pad
     Ref<MobileControl> touchPanel;
     Ref<Image> healthBar, timeBar, specialCover;
-    Ref<Text> enemies, reward;
+    Ref<Text> enemies, reward, timeLeft;
     Ref<GameObject> punchBtn, kickBtn, specialBtn, liftBtn, throwBtn, pauseBtn, nextBtn;
     Ref<GameObject> pauseScreen, levelFailedScreen, levelCompleteScreen, timesUpScreen, loadingPanel,
         winCanvas;

@@ -43,6 +43,7 @@ constexpr FieldRange kAppearanceRanges[] = {
 
 struct Appearance {
     std::vector<std::shared_ptr<Material>> statueLooks, enemyOutfits, roads;
+    std::vector<RoadColours> roadColours;
     std::vector<SkyMaterial> missionSkies;
 
     static std::shared_ptr<Material> Paint(const JsonReader& r) {
@@ -56,6 +57,7 @@ struct Appearance {
         r.Each("enemyOutfits", [&](const JsonReader& e) { a.enemyOutfits.push_back(Paint(e)); });
         r.Each("roads", [&](const JsonReader& e) {
             const Vec3 asphalt = e.Vector3("asphalt"), line = e.Vector3("line");
+            a.roadColours.push_back({asphalt, line});
             a.roads.push_back(Material::Textured(
                 e.String("name"), StreetPictures::RoadMarkings(Vec4(asphalt, 1), Vec4(line, 1))));
         });
@@ -132,6 +134,13 @@ void DressLevel(Scene& s, const std::vector<Ref<GameObject>>& enemyTemplates, Ga
     statue.transform().SetPosition(fountainTop);
     statue.transform().SetLocalScale(Vec3(kStatueScale));
     statue.AddComponent<RuntimeMat>().NewMaterial = looks.statueLooks;
+}
+
+RoadColours RoadColoursOf(int level) {
+    // The same bands as the road surfaces: ten levels each.
+    const std::vector<RoadColours>& colours = Appearance::Get().roadColours;
+    const size_t band = level >= 1 && level <= 40 ? static_cast<size_t>((level - 1) / 10) : 0;
+    return band < colours.size() ? colours[band] : RoadColours{};
 }
 
 }  // namespace sq

@@ -16,6 +16,13 @@ class Scene;
 // a level does not open without its looks.
 bool LevelAppearanceReadable();
 
+// The road surface's colours of a level (1–40), as the level paints its roads: asphalt and line; the first
+// road's outside that range, and grey when the looks cannot be read.
+struct RoadColours {
+    Vec3 asphalt{0.25f, 0.25f, 0.27f}, line{0.9f, 0.9f, 0.85f};
+};
+RoadColours RoadColoursOf(int level);
+
 // The mission sky's object. Made before the play controller, so the controller's sky of a level 1 to 20 is
 // the one in force and later levels keep the mission's.
 GameObject& BuildMissionSky(Scene& scene);

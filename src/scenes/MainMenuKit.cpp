@@ -110,17 +110,6 @@ namespace menu_kit {
 
 using namespace ui;
 
-Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
-                   Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
-                   const std::string& operation, MessageArg arg, AudioSource* click, int fontSize) {
-    Image& img = Panel(s, parent, name, anchor, position, size, colour, Rounded(size));
-    Button& b = img.gameObject().AddComponent<Button>();
-    b.AddListener(target, operation, std::move(arg));
-    if (click) WithClick(b, click);
-    Label(s, img.transform(), "Label", label, kStretch, {0, 0}, {0, 0}, fontSize);
-    return b;
-}
-
 Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
                   AudioSource* click) {
     Button& b = entry.AddComponent<Button>();
@@ -146,9 +135,10 @@ Image& LoadingContent(Scene& s, Transform& parent, const MainMenuData& data, Tex
           kOrange);
     Label(s, parent, "Line", data.loadingLine, kCentre, {0, -10}, {800, 50}, 30);
     const Vec2 size{640, 44};
-    Image& track = Panel(s, parent, "LoadingBar", kCentre, {0, -90}, size, kBarBack, Rounded(size));
-    Image& fill = Panel(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, kOrange,
-                        Rounded(size - Vec2(10), size.y / 2 - 5));
+    Style trackStyle = kPlateStyle;
+    trackStyle.colour = kBarBack;
+    Image& track = Box(s, parent, "LoadingBar", kCentre, {0, -90}, size, trackStyle);
+    Image& fill = Box(s, track.transform(), "Fill", kStretch, {0, 0}, {-10, -10}, Style{kOrange, 999});
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillOrigin = FillOrigin::Left;
     fill.SetFillAmount(0);

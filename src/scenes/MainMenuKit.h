@@ -8,8 +8,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/Widgets.h"
 #include "scenes/MenuKit.h"
-#include "scenes/UiKit.h"
 
 namespace sq {
 
@@ -55,18 +55,11 @@ namespace menu_kit {
 using namespace palette;
 inline constexpr Vec4 kPale = kSoftText;
 
-// A round button calling `operation` on `target` (with `arg`); with a click sound, it also plays that,
-// after the operation.
-Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
-                   ui::Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
-                   const std::string& operation, MessageArg arg = {}, AudioSource* click = nullptr,
-                   int fontSize = 26);
 // A list entry's button on `entry`: locked until its list opens it, then calling `operation` with `arg`.
 Button& ListEntry(GameObject& entry, Behaviour& target, const std::string& operation, MessageArg arg,
                   AudioSource* click);
-// The menu scene's rounded rectangles, padlock and button click.
+// The menu scene's padlock and button click.
 using menu::Padlock;
-using menu::Rounded;
 using menu::WithClick;
 // A star, for the current-level mark.
 std::shared_ptr<Sprite> Star();

@@ -28,9 +28,8 @@ using namespace menu_kit;
 
 // Hung from the left edge (or the top left corner) by their own middles: the column's buttons line up on
 // their centres, and the title pulses about its centre.
-constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
+constexpr Anchor kColumn{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
 constexpr Anchor kLeftTop{{0, 1}, {0, 1}, {0.5f, 0.5f}};
-constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
 constexpr float kColumnX = 330;  // the main screen's column, from the left edge
 
 struct Parts {
@@ -44,7 +43,7 @@ GameObject& Screen(Scene& s, Transform& root, const char* name, const std::strin
     GameObject& screen = Element(s, root, name, kStretch, {0, 0}, {0, 0});
     Panel(s, screen.transform(), "Shade", kStretch, {0, 0}, {0, 0}, {0.02f, 0.03f, 0.06f, 0.45f})
         .raycastTarget = false;
-    Panel(s, screen.transform(), "TitleBar", kTop, {0, -24}, {760, 84}, kBarBack, Rounded({760, 84}));
+    Box(s, screen.transform(), "TitleBar", kTop, {0, -24}, {760, 84}, kCardStyle);
     Label(s, screen.transform(), "Title", title, kTop, {0, -24}, {740, 84}, 46, TextAnchor::MiddleCenter,
           kOrange);
     screen.SetActive(false);
@@ -52,8 +51,8 @@ GameObject& Screen(Scene& s, Transform& root, const char* name, const std::strin
 }
 
 void BackButton(Scene& s, Transform& screen, const Parts& p, const char* panel) {
-    MenuButton(s, screen, "BackBtn", p.data->back, kBottomLeft, {30, 28}, {200, 64}, kGrey, *p.menu,
-               "OnBackBtnPressed", std::string(panel));
+    TextButton(s, screen, "BackBtn", p.data->back, kBottomLeft, {30, 24}, {220, 80}, kSecondary, *p.menu,
+               "OnBackBtnPressed", kButtonText, std::string(panel));
 }
 
 void MainScreen(Scene& s, Transform& root, Parts& p) {
@@ -66,11 +65,12 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
     bg.raycastTarget = false;
     m.menuBG = bg.gameObject();
 
-    Text& title = Label(s, bg.transform(), "Title", d.title, kLeftTop, {kColumnX, -95}, {600, 110}, 68,
+    // Narrow enough that the pulse never takes it past the screen's edge.
+    Text& title = Label(s, bg.transform(), "Title", d.title, kLeftTop, {kColumnX, -95}, {520, 110}, 68,
                         TextAnchor::MiddleCenter, kOrange);
     title.shadow = true;
     m.title = title.gameObject();
-    Label(s, bg.transform(), "Tagline", d.tagline, kLeftTop, {kColumnX, -165}, {600, 40}, 22,
+    Label(s, bg.transform(), "Tagline", d.tagline, kLeftTop, {kColumnX, -165}, {600, 40}, 26,
           TextAnchor::MiddleCenter, kPale);
 
     struct Entry {
@@ -87,22 +87,25 @@ void MainScreen(Scene& s, Transform& root, Parts& p) {
         {"PrivacyBtn", d.privacy, "OnPrivacyClick", kGrey, false},
         {"ExitBtn", d.exit, "OnExitPressed", kRed, true},
     };
-    float y = 60;
-    for (const Entry& e : entries) {
-        const bool big = e.operation == std::string("OnPlayBtnPressed");
-        Button& b = MenuButton(s, root, e.name, e.label, kLeft, {kColumnX, y},
-                               {big ? 360.f : 300.f, big ? 88.f : 58.f}, e.colour, m, e.operation, {},
-                               e.clicks ? nullptr : p.click, big ? 38 : 24);
+    // The column runs from under the tagline to the bottom edge: PLAY first, then four rows of two.
+    float y = 52;
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& e = entries[i];
+        const bool big = i == 0;
+        const float x = big ? kColumnX : kColumnX + (i % 2 == 1 ? -156.f : 156.f);
+        Button& b =
+            TextButton(s, root, e.name, e.label, kColumn, {x, y}, {big ? 400.f : 300.f, big ? 100.f : 80.f},
+                       Accent(e.colour), m, e.operation, big ? 40 : 26);
+        if (!e.clicks) WithClick(b, p.click);
         m.menuBtns.emplace_back(b.gameObject());
-        y -= big ? 100 : 72;
+        if (big || i % 2 == 0) y -= big ? 112 : 94;
     }
 }
 
 // Over the screens, so the player selection shows the balance its characters are bought with.
 GameObject& WalletPanel(Scene& s, Transform& root, Parts& p) {
-    Image& wallet =
-        Panel(s, root, "WalletPanel", kTopRight, {-24, -24}, {220, 58}, kBarBack, Rounded({220, 58}));
-    Label(s, wallet.transform(), "Icon", p.data->walletCaption, kStretch, {0, 0}, {-24, 0}, 14,
+    Image& wallet = Box(s, root, "WalletPanel", kTopRight, {-24, -24}, {250, 62}, kPlateStyle);
+    Label(s, wallet.transform(), "Icon", p.data->walletCaption, kStretch, {0, 0}, {-28, 0}, kMinText,
           TextAnchor::MiddleLeft, kGold);
     p.menu->Wallet = Label(s, wallet.transform(), "Wallet", "$ ", kStretch, {0, 0}, {-24, 0}, 28,
                            TextAnchor::MiddleRight, kGold);
@@ -137,14 +140,18 @@ GameObject& MissionScreen(Scene& s, Transform& root, Parts& p) {
     for (int i = 0; i < MainMenuData::kMissions; ++i) {
         const MissionLook& look = p.data->missions[static_cast<size_t>(i)];
         const std::string number = FormatInt(i + 1);
-        Image& card = Panel(s, row.transform(), "Mission" + number, kCentre, {-435.f + 290 * i, 0},
-                            {260, 330}, look.colour, Rounded({260, 330}, 30));
+        Style style = kTileStyle;
+        style.colour = look.colour;
+        style.radius = 26;
+        Image& card =
+            Box(s, row.transform(), "Mission" + number, kCentre, {-435.f + 290 * i, 0}, {260, 330}, style);
         ListEntry(card.gameObject(), *p.menu, "OnMissionPressed", i + 1, p.click);
         LockBadge(s, card.transform(), kTopRight, {-12, -12}, 60);  // child 0: the lock
         Transform& c = card.transform();
         Label(s, c, "Number", number, kTop, {0, -40}, {200, 110}, 96);
         Label(s, c, "Name", look.name, kCentre, {0, -40}, {240, 50}, 32);
-        Label(s, c, "Line", look.line, kCentre, {0, -95}, {230, 60}, 19, TextAnchor::MiddleCenter, kPale);
+        Label(s, c, "Line", look.line, kCentre, {0, -104}, {236, 80}, kMinText, TextAnchor::MiddleCenter,
+              kPale);
         list.levelsContent.emplace_back(card.gameObject());
     }
     BackButton(s, screen.transform(), p, "MissionSelection");
@@ -158,8 +165,9 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
     Ref<GameObject>* content[] = {&p.menu->Mission1, &p.menu->Mission2, &p.menu->Mission3, &p.menu->Mission4};
     for (int i = 0; i < MainMenuData::kMissions; ++i) {
         const MissionLook& look = p.data->missions[static_cast<size_t>(i)];
-        Image& banner = Panel(s, t, "Mission" + FormatInt(i + 1), kTop, {0, -122}, {760, 46}, look.colour,
-                              Rounded({760, 46}, 16));
+        Style style = kTileStyle;
+        style.colour = look.colour;
+        Image& banner = Box(s, t, "Mission" + FormatInt(i + 1), kTop, {0, -118}, {760, 50}, style);
         Label(s, banner.transform(), "Name", look.name + "  -  " + look.line, kStretch, {0, 0}, {-20, 0}, 24);
         banner.gameObject().SetActive(false);
         *content[i] = banner.gameObject();
@@ -175,8 +183,8 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
         const int col = i % kColumns, row = i / kColumns;
         const Vec2 at{(col - (kColumns - 1) * 0.5f) * cell.x, ((rows - 1) * 0.5f - row) * cell.y};
         const std::string number = FormatInt(i + 1);
-        Image& entry = Panel(s, grid.transform(), "Level" + number, kCentre, at, cell - Vec2(22, 18), kBlue,
-                             Rounded(cell - Vec2(22, 18)));
+        Image& entry =
+            Box(s, grid.transform(), "Level" + number, kCentre, at, cell - Vec2(22, 18), Accent(kBlue));
         ListEntry(entry.gameObject(), list, "LevelSelect", i + 1, p.click);
         const float h = cell.y - 18;
         Image& mark = Panel(s, entry.transform(), "Current", kTopRight, {-6, -6}, {30, 30}, kGold, Star());
@@ -192,23 +200,23 @@ void LevelScreen(Scene& s, Transform& root, Parts& p) {
 
 void ExitScreen(Scene& s, Transform& root, Parts& p) {
     Image& dim = Panel(s, root, "ExitScreen", kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card =
-        Panel(s, dim.transform(), "Card", kCentre, {0, 0}, {600, 330}, kCard, Rounded({600, 330}, 30));
+    Image& card = Box(s, dim.transform(), "Card", kCentre, {0, 0}, {620, 360}, kDialogueStyle);
     Transform& c = card.transform();
     Label(s, c, "Title", p.data->exitTitle, kTop, {0, -30}, {560, 80}, 50, TextAnchor::MiddleCenter, kOrange);
     Label(s, c, "Line", p.data->exitLine, kTop, {0, -115}, {540, 50}, 24, TextAnchor::MiddleCenter, kPale);
-    MenuButton(s, c, "YesBtn", p.data->yes, kCentre, {-135, -85}, {230, 68}, kRed, *p.menu, "OnExitYes", {},
-               p.click);
-    MenuButton(s, c, "NoBtn", p.data->no, kCentre, {135, -85}, {230, 68}, kGreen, *p.menu, "OnExitNo", {},
-               p.click);
+    WithClick(TextButton(s, c, "YesBtn", p.data->yes, kBottom, {-140, 28}, {250, 84}, kDanger, *p.menu,
+                         "OnExitYes"),
+              p.click);
+    WithClick(
+        TextButton(s, c, "NoBtn", p.data->no, kBottom, {140, 28}, {250, 84}, kPrimary, *p.menu, "OnExitNo"),
+        p.click);
     dim.gameObject().SetActive(false);
     p.menu->exitScreen = dim.gameObject();
 }
 
 void LoadingCover(Scene& s, Parts& p) {
     GameObject& root = Canvas(s, "Loading", 30);
-    Image& panel =
-        Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
+    Image& panel = Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, kScreen);
     Transform& t = panel.transform();
     Text* percentage = nullptr;
     p.menu->loadingBar = LoadingContent(s, t, *p.data, percentage);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
-#include <utility>
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -35,7 +32,7 @@ constexpr int kIconSize = 128;
 float Cover(float distance) {
     return std::clamp(0.5f - distance * kIconSize, 0.f, 1.f);
 }
-float Box(Vec2 p, Vec2 lo, Vec2 hi) {
+float BoxDistance(Vec2 p, Vec2 lo, Vec2 hi) {
     Vec2 d = glm::max(lo - p, p - hi);
     return glm::length(glm::max(d, Vec2(0))) + std::min(std::max(d.x, d.y), 0.f);
 }
@@ -53,33 +50,20 @@ Vec4 White(float coverage) {
 
 // The loudspeaker both music pictures share: a box and its cone.
 float Speaker(Vec2 p) {
-    float box = Box(p, {0.14f, 0.38f}, {0.3f, 0.62f});
+    float box = BoxDistance(p, {0.14f, 0.38f}, {0.3f, 0.62f});
     float spread = 0.12f + (p.x - 0.3f) * 1.6f;
-    float cone = std::max(Box(p, {0.3f, 0.18f}, {0.48f, 0.82f}), std::abs(p.y - 0.5f) - spread);
+    float cone = std::max(BoxDistance(p, {0.3f, 0.18f}, {0.48f, 0.82f}), std::abs(p.y - 0.5f) - spread);
     return std::min(box, cone);
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
-    // Half the element's size in pixels is sharp enough at a phone's scale and keeps the pictures small.
-    constexpr float kPixelsPerUnit = 0.5f;
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> made;
-    const int w = std::max(8, static_cast<int>(size.x * kPixelsPerUnit));
-    const int h = std::max(8, static_cast<int>(size.y * kPixelsPerUnit));
-    // A radius past half the shorter side makes a pill.
-    const int r = static_cast<int>(std::min({radius, size.x / 2, size.y / 2}) * kPixelsPerUnit);
-    auto& sprite = made[{w, h, r}];
-    if (!sprite) sprite = Sprite::RoundedRect(w, h, static_cast<float>(r));
-    return sprite;
-}
-
 std::shared_ptr<Sprite> Padlock() {
     static auto s = Sprite::Paint("Padlock", kIconSize, kIconSize, [](Vec2 p) {
         float shackle = std::max(Arc(p, {0.5f, 0.58f}, 0.19f, 0.055f), 0.56f - p.y);
-        float body = Box(p, {0.2f, 0.1f}, {0.8f, 0.58f}) - 0.04f;
-        float keyhole =
-            std::min(glm::length(p - Vec2(0.5f, 0.38f)) - 0.065f, Box(p, {0.475f, 0.2f}, {0.525f, 0.36f}));
+        float body = BoxDistance(p, {0.2f, 0.1f}, {0.8f, 0.58f}) - 0.04f;
+        float keyhole = std::min(glm::length(p - Vec2(0.5f, 0.38f)) - 0.065f,
+                                 BoxDistance(p, {0.475f, 0.2f}, {0.525f, 0.36f}));
         return White(std::max(Cover(std::min(shackle, body)) - Cover(keyhole), 0.f));
     });
     return s;
@@ -104,53 +88,30 @@ std::shared_ptr<Sprite> SpeakerOff() {
     return s;
 }
 
-void WithClick(Button& button, const Ref<AudioSource>& click) {
+Button& WithClick(Button& button, const Ref<AudioSource>& click) {
     button.AddListener([click] {
         if (click) click->Play();
     });
+    return button;
 }
 
-Button& MenuButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
-                   Anchor anchor, Vec2 position, Vec2 size, Vec4 colour, Behaviour& target,
-                   const std::string& operation, const Ref<AudioSource>& click, int fontSize) {
-    Button& b =
-        TextButton(s, parent, name, label, anchor, position, size, colour, target, operation, fontSize);
-    WithClick(b, click);
-    return b;
-}
-
-GameObject& CardPanel(Scene& s, Transform& parent, const std::string& name, const std::string& title,
-                      Vec2 cardSize, Vec4 titleColour) {
-    Image& dim = Panel(s, parent, name, kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Panel(s, dim.transform(), "Card", kCentre, {0, 0}, cardSize, kCard, Rounded(cardSize));
-    Label(s, card.transform(), "Title", title, kTop, {0, -24}, {cardSize.x - 40, 80}, 52,
-          TextAnchor::MiddleCenter, titleColour);
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
-}
-
-Transform& CardOf(GameObject& panel) {
-    return *panel.transform().Find("Card");
-}
-
-Text& CardText(Scene& s, Transform& card, const std::string& text, float y, float width, int fontSize) {
-    Text& t = Label(s, card, "Line", text, kTop, {0, y}, {width, 3.2f * fontSize}, fontSize,
-                    TextAnchor::MiddleCenter, kInk);
-    t.bold = false;
-    return t;
+Text& CardText(Scene& s, Transform& card, const std::string& text, float y, float width, float height) {
+    return BodyText(s, card, "Line", text, kTop, {0, y}, {width, height});
 }
 
 Text& CoinPlate(Scene& s, Transform& parent, const std::string& name, Anchor anchor, Vec2 position) {
-    Image& plate = Panel(s, parent, name + "Plate", anchor, position, {220, 56}, kPlate, Rounded({220, 56}));
-    Label(s, plate.transform(), "Icon", "$", kStretch, {0, 0}, {-28, 0}, 28, TextAnchor::MiddleLeft, kGold);
-    return Label(s, plate.transform(), name, "0", kStretch, {0, 0}, {-28, 0}, 28, TextAnchor::MiddleRight,
+    Image& plate = Box(s, parent, name + "Plate", anchor, position, {230, 60}, kPlateStyle);
+    Image& coin = Panel(s, plate.transform(), "Icon", kLeft, {10, 0}, {42, 42}, kGold, Disc());
+    Label(s, coin.transform(), "Sign", "$", kStretch, {0, 0}, {0, 0}, kMinText, TextAnchor::MiddleCenter,
+          kInkDark)
+        .shadow = false;
+    return Label(s, plate.transform(), name, "0", kStretch, {24, 0}, {-80, 0}, 30, TextAnchor::MiddleRight,
                  kGold);
 }
 
 GameObject& LoadingCover(Scene& s, const std::string& title, const std::string& line) {
     GameObject& root = Canvas(s, "Loading", 30);
-    Image& cover =
-        Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, {0.05f, 0.06f, 0.1f, 1});
+    Image& cover = Panel(s, root.transform(), "LoadingPanel", kStretch, {0, 0}, {0, 0}, kScreen);
     Label(s, cover.transform(), "Title", title, kCentre, {0, 60}, {900, 120}, 84, TextAnchor::MiddleCenter,
           kOrange);
     Label(s, cover.transform(), "Line", line, kCentre, {0, -40}, {600, 60}, 30);

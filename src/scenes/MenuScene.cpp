@@ -14,8 +14,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/BootScene.h"
+#include "scenes/DistrictPicture.h"
+#include "scenes/LevelMark.h"
 #include "scenes/LockBadge.h"
 #include "scenes/MenuKit.h"
+#include "scenes/ShownWhileNone.h"
 #include "scenes/StorePanel.h"
 #include "scenes/content/GameSounds.h"
 
@@ -28,8 +31,6 @@ using namespace menu;
 
 constexpr int kModes = LevelSelControler::kModes;
 constexpr int kLevelsPerMode = LevelSelControler::kLevelsPerMode;
-constexpr Vec4 kScreen{0.04f, 0.05f, 0.09f, 0.94f};
-constexpr Vec4 kModeCard{0.1f, 0.12f, 0.2f, 1};  // covers the mode buttons it opens over
 const std::array<Vec4, kModes> kModeColours = {kGreen, kBlue, kPurple, kRed};
 
 struct Wiring {
@@ -57,11 +58,12 @@ void MainPanel(Wiring& w, Transform& root) {
     Transform& p = panel.transform();
     mc.MenuPanel = panel;
     Label(s, p, "Title", text.title, kTopLeft, {50, -30}, {760, 120}, 92, TextAnchor::MiddleLeft, kOrange);
-    Label(s, p, "Tagline", text.tagline, kTopLeft, {56, -140}, {760, 44}, 28, TextAnchor::MiddleLeft, kInk);
+    Label(s, p, "Tagline", text.tagline, kTopLeft, {56, -146}, {760, 44}, 30, TextAnchor::MiddleLeft, kInk);
     mc.CoinsText = CoinPlate(s, p, "CoinsText", kTopRight, {-30, -30});
 
-    MenuButton(s, p, "PlayBtn", "PLAY", kCentre, {-340, 30}, {400, 120}, kGreen, mc, "OnclickPlay", w.click,
-               48);
+    WithClick(
+        TextButton(s, p, "PlayBtn", "PLAY", kCentre, {-340, 40}, {400, 120}, kPrimary, mc, "OnclickPlay", 52),
+        w.click);
     struct Item {
         const char *name, *label, *operation;
         Vec4 colour;
@@ -71,30 +73,33 @@ void MainPanel(Wiring& w, Transform& root) {
                          {"RateUsBtn", "RATE US", "OnClickRateUs", kPurple},
                          {"MoreGamesBtn", "MORE GAMES", "OnClickMoreGames", kSlate}};
     for (int i = 0; i < 4; ++i) {
-        Vec2 at{-440.f + 200 * (i % 2), -95.f - 80 * (i / 2)};
-        MenuButton(s, p, grid[i].name, grid[i].label, kCentre, at, {190, 66}, grid[i].colour, mc,
-                   grid[i].operation, w.click, 22);
+        Vec2 at{-442.f + 204 * (i % 2), -82.f - 94 * (i / 2)};
+        WithClick(TextButton(s, p, grid[i].name, grid[i].label, kCentre, at, {196, 82},
+                             Accent(grid[i].colour), mc, grid[i].operation, 24),
+                  w.click);
     }
-    MenuButton(s, p, "PrivacyBtn", "PRIVACY", kBottomLeft, {30, 30}, {170, 50}, kGrey, mc, "OnClickPrivacy",
-               w.click, 20);
+    WithClick(TextButton(s, p, "PrivacyBtn", "PRIVACY", kBottomLeft, {30, 24}, {180, 76}, kSecondary, mc,
+                         "OnClickPrivacy", 24),
+              w.click);
 
-    Label(s, p, "MoreFromUs", "MORE FROM US", kBottomRight, {-30, 90}, {570, 36}, 20, TextAnchor::MiddleRight,
-          kInk);
+    Label(s, p, "MoreFromUs", "MORE FROM US", kBottomRight, {-30, 106}, {570, 36}, kMinText,
+          TextAnchor::MiddleRight, kInk);
     const char* promoted[] = {"OnClickVexlo", "OnClickPlimmer", "OnClickGorvane"};
     const char* names[] = {"VexloBtn", "PlimmerBtn", "GorvaneBtn"};
     for (int i = 0; i < 3; ++i)
-        MenuButton(s, p, names[i], text.promotedTitles[static_cast<size_t>(i)], kBottomRight,
-                   {-30.f - 195 * (2 - i), 30}, {180, 52}, kSlate, mc, promoted[i], w.click, 20);
+        WithClick(TextButton(s, p, names[i], text.promotedTitles[static_cast<size_t>(i)], kBottomRight,
+                             {-30.f - 200 * (2 - i), 24}, {188, 76}, kSecondary, mc, promoted[i], 24),
+                  w.click);
 }
 
 void SettingsPanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
-    GameObject& panel = CardPanel(s, root, "SettingPanel", w.tuning.texts.settingsTitle, {620, 440});
-    Transform& card = CardOf(panel);
+    GameObject& panel = Dialogue(s, root, "SettingPanel", w.tuning.texts.settingsTitle, {620, 500});
+    Transform& card = DialogueCard(panel);
     mc.SettingPanel = panel;
-    mc.CoinsTextInSettings = CoinPlate(s, card, "CoinsTextInSettings", kTop, {0, -110});
-    Image& disc = Panel(s, card, "MusicBtn", kCentre, {0, -20}, {130, 130}, kBlue, Disc());
+    mc.CoinsTextInSettings = CoinPlate(s, card, "CoinsTextInSettings", kTop, {0, -106});
+    Image& disc = Panel(s, card, "MusicBtn", kCentre, {0, -6}, {130, 130}, kBlue, Disc());
     Button& music = disc.gameObject().AddComponent<Button>();
     music.AddListener(mc, "OnClicMusic");
     WithClick(music, w.click);
@@ -102,57 +107,66 @@ void SettingsPanel(Wiring& w, Transform& root) {
     icon.raycastTarget = false;
     mc.Musicdbtn = icon;
     mc.MusicOnOff = {SpeakerOn(), SpeakerOff()};
-    Label(s, card, "MusicLabel", "MUSIC", kCentre, {0, -105}, {300, 36}, 22, TextAnchor::MiddleCenter, kInk);
-    MenuButton(s, card, "CloseBtn", "CLOSE", kCentre, {0, -170}, {240, 60}, kGrey, mc, "OnClickSettingCross",
-               w.click);
+    Label(s, card, "MusicLabel", "MUSIC", kCentre, {0, -94}, {300, 36}, 24, TextAnchor::MiddleCenter, kInk);
+    WithClick(TextButton(s, card, "CloseBtn", "CLOSE", kBottom, {0, 28}, {260, 80}, kSecondary, mc,
+                         "OnClickSettingCross"),
+              w.click);
 }
 
 void QuitPanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
-    GameObject& panel = CardPanel(s, root, "QuitPanel", w.tuning.texts.quitTitle, {680, 420}, kRed);
-    Transform& card = CardOf(panel);
+    GameObject& panel = Dialogue(s, root, "QuitPanel", w.tuning.texts.quitTitle, {700, 460}, kRed);
+    Transform& card = DialogueCard(panel);
     mc.QuitPanel = panel;
-    CardText(s, card, w.tuning.texts.quitText, -105, 600);
-    mc.CoinsTextInExit = CoinPlate(s, card, "CoinsTextInExit", kCentre, {0, -10});
-    MenuButton(s, card, "YesBtn", "YES, QUIT", kCentre, {-150, -130}, {260, 70}, kRed, mc, "OnClickYES",
-               w.click);
-    MenuButton(s, card, "NoBtn", "KEEP PLAYING", kCentre, {150, -130}, {260, 70}, kGreen, mc, "OnClickNO",
-               w.click, 22);
+    CardText(s, card, w.tuning.texts.quitText, -100, 620, 90);
+    mc.CoinsTextInExit = CoinPlate(s, card, "CoinsTextInExit", kCentre, {0, -6});
+    WithClick(
+        TextButton(s, card, "YesBtn", "YES, QUIT", kBottom, {-160, 28}, {290, 84}, kDanger, mc, "OnClickYES"),
+        w.click);
+    WithClick(TextButton(s, card, "NoBtn", "KEEP PLAYING", kBottom, {160, 28}, {290, 84}, kPrimary, mc,
+                         "OnClickNO", 26),
+              w.click);
 }
 
 void PrivacyPanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
-    GameObject& panel = CardPanel(s, root, "PrivecyPanel", w.tuning.texts.privacyTitle, {760, 420});
-    Transform& card = CardOf(panel);
+    GameObject& panel = Dialogue(s, root, "PrivecyPanel", w.tuning.texts.privacyTitle, {820, 480});
+    Transform& card = DialogueCard(panel);
     mc.PrivecyPanel = panel;
-    CardText(s, card, w.tuning.texts.privacyText, -115, 660);
-    MenuButton(s, card, "PolicyBtn", "READ THE POLICY", kCentre, {-150, -120}, {270, 70}, kSlate, mc,
-               "OnPrivacyClick", w.click, 22);
-    MenuButton(s, card, "AcceptBtn", "OK", kCentre, {150, -120}, {270, 70}, kGreen, mc, "OnprivacyAccept",
-               w.click);
-    MenuButton(s, card, "CloseBtn", "X", kTopRight, {-14, -14}, {56, 56}, kGrey, mc, "cross", w.click, 24);
+    CardText(s, card, w.tuning.texts.privacyText, -108, 720, 200);
+    WithClick(TextButton(s, card, "PolicyBtn", "READ THE POLICY", kBottom, {-170, 28}, {310, 84}, kSecondary,
+                         mc, "OnPrivacyClick", 26),
+              w.click);
+    WithClick(TextButton(s, card, "AcceptBtn", "OK", kBottom, {170, 28}, {310, 84}, kPrimary, mc,
+                         "OnprivacyAccept"),
+              w.click);
+    WithClick(TextButton(s, card, "CloseBtn", "X", kTopRight, {-12, -12}, {76, 76}, kSecondary, mc, "cross"),
+              w.click);
 }
 
 void FreeCoinsPanel(Wiring& w, Transform& root, InnAppUser& rewards, ShareAppLink& share) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
-    GameObject& panel = CardPanel(s, root, "freeCoinsPanel", w.tuning.texts.freeCoinsTitle, {820, 460});
-    Transform& card = CardOf(panel);
+    GameObject& panel = Dialogue(s, root, "freeCoinsPanel", w.tuning.texts.freeCoinsTitle, {880, 520});
+    Transform& card = DialogueCard(panel);
     mc.freeCoinsPanel = panel;
-    CardText(s, card, w.tuning.texts.freeCoinsText, -100, 720);
-    auto caption = [](const char* what, int coins) { return std::string(what) + "  +" + FormatInt(coins); };
-    MenuButton(s, card, "FacebookBtn", caption("FOLLOW US", w.tuning.facebookReward), kCentre, {-255, -10},
-               {240, 80}, kBlue, rewards, "OnClickFaceBook", w.click, 22);
-    MenuButton(s, card, "TwitterBtn", caption("OUR FEED", w.tuning.twitterReward), kCentre, {0, -10},
-               {240, 80}, kPurple, rewards, "OnClickTwitter", w.click, 22);
+    CardText(s, card, w.tuning.texts.freeCoinsText, -100, 780, 90);
+    auto caption = [](const char* what, int coins) { return std::string(what) + "\n+" + FormatInt(coins); };
+    WithClick(TextButton(s, card, "FacebookBtn", caption("FOLLOW US", w.tuning.facebookReward), kCentre,
+                         {-270, -20}, {250, 110}, Accent(kBlue), rewards, "OnClickFaceBook", 26),
+              w.click);
+    WithClick(TextButton(s, card, "TwitterBtn", caption("OUR FEED", w.tuning.twitterReward), kCentre,
+                         {0, -20}, {250, 110}, Accent(kPurple), rewards, "OnClickTwitter", 26),
+              w.click);
     Button& shareBtn = TextButton(s, card, "ShareBtn", caption("SHARE", w.tuning.shareReward), kCentre,
-                                  {255, -10}, {240, 80}, kOrange, share, "shareText", 22);
+                                  {270, -20}, {250, 110}, Accent(kOrange), share, "shareText", 26);
     shareBtn.AddListener(rewards, "OnClickShareApp");
     WithClick(shareBtn, w.click);
-    MenuButton(s, card, "BackBtn", "BACK", kCentre, {0, -160}, {240, 60}, kGrey, mc, "GetfreeCoinsback",
-               w.click);
+    WithClick(TextButton(s, card, "BackBtn", "BACK", kBottom, {0, 28}, {260, 80}, kSecondary, mc,
+                         "GetfreeCoinsback"),
+              w.click);
 }
 
 // Mode m's container: child 0 is its heading and child k the button of level k, for k up to 5·m, so that the
@@ -160,21 +174,31 @@ void FreeCoinsPanel(Wiring& w, Transform& root, InnAppUser& rewards, ShareAppLin
 GameObject& LevelContainer(Wiring& w, Transform& modePanel, int m) {
     Scene& s = w.s;
     GameObject& container =
-        Element(s, modePanel, "LevelsButton" + std::to_string(m), kStretch, {0, 0}, {0, 0});
+        Element(s, modePanel, "LevelsButton" + std::to_string(m), kCentre, {0, -4}, {1220, 440});
     Transform& c = container.transform();
-    Label(s, c, "Header", w.tuning.texts.modeNames[static_cast<size_t>(m - 1)], kTop, {0, -30}, {800, 70}, 44,
-          TextAnchor::MiddleCenter, kModeColours[static_cast<size_t>(m - 1)]);
+    const Vec4 colour = kModeColours[static_cast<size_t>(m - 1)];
+    Label(s, c, "Header", w.tuning.texts.modeNames[static_cast<size_t>(m - 1)], kTop, {0, -34}, {700, 70}, 44,
+          TextAnchor::MiddleCenter, colour);
     for (int level = 1; level <= kLevelsPerMode * m; ++level) {
         int column = (level - 1) % kLevelsPerMode;
-        Vec4 colour = kModeColours[static_cast<size_t>(m - 1)];
-        Image& face = Panel(s, c, "Level" + std::to_string(level), kCentre, {-440.f + 220 * column, -30},
-                            {190, 190}, colour, Rounded({190, 190}));
-        Label(s, face.transform(), "Label", FormatInt(level), kStretch, {0, 22}, {0, 0}, 64);
-        Button& b = face.gameObject().AddComponent<Button>();
+        Button& b = PlainButton(s, c, "Level" + std::to_string(level), kCentre, {-440.f + 220 * column, -30},
+                                {190, 190}, Accent(colour));
+        Label(s, b.transform(), "Label", FormatInt(level), kStretch, {0, 26}, {-16, -52}, 64);
         b.AddListener(w.ls, "onClickLevel", level);
         WithClick(b, w.click);
         b.interactable = false;
         AddLock(s, b, {0, -52}, {50, 50});
+        // Won and next, in the two places a lock would take.
+        LevelMark& mark = b.gameObject().AddComponent<LevelMark>();
+        mark.level = level;
+        Image& won =
+            Badge(s, b.transform(), "Won", w.tuning.texts.levelWon, kBottom, {0, 16}, {150, 40}, kGold);
+        Image& next =
+            Badge(s, b.transform(), "Next", w.tuning.texts.levelNext, kBottom, {0, 16}, {150, 40}, kSoftText);
+        won.gameObject().SetActive(false);
+        next.gameObject().SetActive(false);
+        mark.wonMark = won.gameObject();
+        mark.nextMark = next.gameObject();
         if (level <= kLevelsPerMode * (m - 1)) b.gameObject().SetActive(false);
     }
     return container;
@@ -182,12 +206,13 @@ GameObject& LevelContainer(Wiring& w, Transform& modePanel, int m) {
 
 // A full-screen panel with its title and a back button; the caller hides it when it is laid out.
 Image& Screen(Wiring& w, Transform& root, const std::string& name, const std::string& title, Behaviour& back,
-              const std::string& backOperation) {
+              const std::string& backOperation, const std::string& backLabel) {
     Image& screen = Panel(w.s, root, name, kStretch, {0, 0}, {0, 0}, kScreen);
     Transform& p = screen.transform();
-    Label(w.s, p, "Title", title, kTop, {0, -28}, {900, 80}, 52, TextAnchor::MiddleCenter, kGold);
-    MenuButton(w.s, p, "BackBtn", "BACK", kBottomLeft, {30, 30}, {210, 64}, kGrey, back, backOperation,
-               w.click);
+    Label(w.s, p, "Title", title, kTop, {0, -28}, {700, 80}, kTitleText, TextAnchor::MiddleCenter, kGold);
+    WithClick(TextButton(w.s, p, "BackBtn", backLabel, kBottomLeft, {30, 24}, {250, 80}, kSecondary, back,
+                         backOperation),
+              w.click);
     return screen;
 }
 
@@ -195,39 +220,54 @@ void LevelSelectionPanel(Wiring& w, Transform& root) {
     Scene& s = w.s;
     MenuControler& mc = w.mc;
     LevelSelControler& ls = w.ls;
-    Image& screen = Screen(w, root, "LevelSelectionPanel", w.tuning.texts.levelsTitle, ls, "onClickBack");
+    const MenuTuning::Texts& text = w.tuning.texts;
+    Image& screen =
+        Screen(w, root, "LevelSelectionPanel", text.levelsTitle, ls, "onClickBack", text.levelsBackLabel);
     Transform& p = screen.transform();
     mc.LevelSelectionPanel = screen.gameObject();
     ls.CoinstextInModeselection = CoinPlate(s, p, "CoinstextInModeselection", kTopRight, {-30, -30});
-    MenuButton(s, p, "NextBtn", "NEXT", kBottomRight, {-30, 30}, {210, 64}, kGreen, ls, "OnClickNext",
-               w.click);
+    WithClick(TextButton(s, p, "NextBtn", text.levelsNextLabel, kBottomRight, {-30, 24}, {250, 80}, kPrimary,
+                         ls, "OnClickNext"),
+              w.click);
 
-    GameObject& modes = Element(s, p, "Modespanle", kCentre, {0, -10}, {1220, 440});
+    GameObject& modes = Element(s, p, "Modespanle", kCentre, {0, -4}, {1220, 440});
     ls.Modespanle = modes;
     const std::array<Ref<Button>*, kModes> modeFields = {nullptr, &ls.Mode2B, &ls.Mode3B, &ls.Mode4B};
     const std::array<Ref<GameObject>*, kModes> panels = {&ls.Mode1, &ls.Mode2, &ls.Mode3, &ls.Mode4};
     const std::array<Ref<GameObject>*, kModes> containers = {&ls.LevelsButton1, &ls.LevelsButton2,
                                                              &ls.LevelsButton3, &ls.LevelsButton4};
+    ShownWhileNone& oneBack = screen.gameObject().AddComponent<ShownWhileNone>();
+    oneBack.target = p.Find("BackBtn")->gameObject();
     for (int m = 1; m <= kModes; ++m) {
         size_t i = static_cast<size_t>(m - 1);
-        std::string label = w.tuning.texts.modeNames[i] + "\n\nLEVELS " +
-                            FormatInt(kLevelsPerMode * (m - 1) + 1) + "-" + FormatInt(kLevelsPerMode * m);
-        Button& b = MenuButton(s, modes.transform(), "Mode" + std::to_string(m) + "Btn", label, kCentre,
-                               {-456.f + 304 * (m - 1), 0}, {284, 360}, kModeColours[i], ls,
-                               "OnClickMode" + std::to_string(m), w.click, 28);
+        // The card: its district as the game draws it, the mode's name and its levels.
+        Button& b = WithClick(PlainButton(s, modes.transform(), "Mode" + std::to_string(m) + "Btn", kCentre,
+                                          {-456.f + 304 * (m - 1), 0}, {284, 360}, Accent(kModeColours[i])),
+                              w.click);
+        b.AddListener(ls, "OnClickMode" + std::to_string(m));
+        Image& picture =
+            Panel(s, b.transform(), "District", kTop, {0, -12}, {260, 178}, {1, 1, 1, 1}, DistrictPicture(m));
+        picture.raycastTarget = false;
+        Label(s, b.transform(), "Label", text.modeNames[i], kBottom, {0, 84}, {264, 50}, 30);
+        Label(s, b.transform(), "Levels",
+              "LEVELS " + FormatInt(kLevelsPerMode * (m - 1) + 1) + "-" + FormatInt(kLevelsPerMode * m),
+              kBottom, {0, 34}, {264, 44}, 24, TextAnchor::MiddleCenter, {1, 1, 1, 0.9f});
         if (modeFields[i]) {
             *modeFields[i] = b;
             b.interactable = false;
-            AddLock(s, b, {0, -120}, {90, 90});
+            AddLock(s, b, {0, 78}, {90, 90});
         }
 
-        Image& mode = Panel(s, p, "Mode" + std::to_string(m), kCentre, {0, -10}, {1220, 440}, kModeCard,
-                            Rounded({1220, 440}));
-        *panels[i] = mode.gameObject();
+        // The mode's levels open over the mode choice; its own back button takes the screen's place.
+        GameObject& mode = Element(s, p, "Mode" + std::to_string(m), kStretch, {0, 0}, {0, 0});
+        Box(s, mode.transform(), "Card", kCentre, {0, -4}, {1220, 440}, kCardStyle);
+        *panels[i] = mode;
         *containers[i] = LevelContainer(w, mode.transform(), m);
-        MenuButton(s, mode.transform(), "LevelsBackBtn", "MODES", kTopLeft, {20, -20}, {170, 56}, kGrey, ls,
-                   "OnClickLevelsBack", w.click, 22);
-        mode.gameObject().SetActive(false);
+        WithClick(TextButton(s, mode.transform(), "LevelsBackBtn", text.modesBackLabel, kBottomLeft, {30, 24},
+                             {250, 80}, kSecondary, ls, "OnClickLevelsBack"),
+                  w.click);
+        oneBack.covers.push_back(mode);
+        mode.SetActive(false);
     }
     screen.gameObject().SetActive(false);
 }

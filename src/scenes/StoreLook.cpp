@@ -24,14 +24,6 @@ float RoundedCover(Vec2 p, Vec2 sizePx, float radiusPx) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Face(const std::string& name, Vec4 top, Vec4 bottom) {
-    return Sprite::Paint(name, 192, 80, [=](Vec2 p) {
-        Vec4 c = bottom + (top - bottom) * p.y;
-        c.a *= RoundedCover(p, {192, 80}, 18);
-        return c;
-    });
-}
-
 std::shared_ptr<Sprite> Coin() {
     static auto s = Sprite::Paint("StoreCoin", 64, 64, [](Vec2 p) {
         const float r = std::hypot(p.x - 0.5f, p.y - 0.5f) * 64;

@@ -14,8 +14,6 @@ class Transform;
 
 namespace storelook {
 
-// A rounded face, `top` fading to `bottom`, for a button.
-std::shared_ptr<Sprite> Face(const std::string& name, Vec4 top, Vec4 bottom);
 // A gold coin.
 std::shared_ptr<Sprite> Coin();
 // A monster's card: a badge in its colour on a dark ground.

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "progress/Keys.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/MonsterFigure.h"
 #include "scenes/MonsterLooks.h"
+#include "scenes/ParticlePresets.h"
+#include "scenes/StoreFace.h"
 #include "scenes/StoreLook.h"
-#include "scenes/UiKit.h"
+#include "scenes/content/GameSounds.h"
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"
 #include "store/StoreManager.h"
@@ -24,17 +29,20 @@ namespace sq {
 
 namespace {
 
-const Vec4 kColumn{0.05f, 0.07f, 0.13f, 0.78f};
-const Vec4 kGold{1.f, 0.84f, 0.3f, 1};
-const Vec4 kBlue{0.18f, 0.42f, 0.9f, 1};
 // Far from the menu's own view, so the stage is alone in its camera.
 constexpr Vec3 kStageAt{0, 0, 400};
+constexpr float kColumnWidth = 300, kBarHeight = 92;
+constexpr ui::Anchor kLeftColumn{{0, 0}, {0, 1}, {0, 0.5f}};
+constexpr ui::Anchor kRightColumn{{1, 0}, {1, 1}, {1, 0.5f}};
+constexpr ui::Style kArrowStyle{palette::kPlate, 18, 0, 2};
 
 }  // namespace
 
 void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) {
     using namespace ui;
+    using namespace palette;
     const StoreData data = StoreData::Load();
+    const StoreData::Texts& text = data.texts;
     const int count = std::min(static_cast<int>(data.monsters.size()), kMonsterCount);
 
     StoreManager& store = controllerObject.AddComponent<StoreManager>();
@@ -49,77 +57,108 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
         storelook::BuildStage(s, panel, "StoreStage", kStageAt, data.turntableDegreesPerSecond);
     Transform& p = panel.transform();
 
-    // The columns either side of the stage, and the bar along the top.
-    Panel(s, p, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, 86}, kColumn);
-    Label(s, p, "Title", "MONSTERS", kTop, {0, -14}, {500, 60}, 40, TextAnchor::MiddleCenter, kGold);
-    Image& left = Panel(s, p, "InfoColumn", {{0, 0}, {0, 1}, {0, 0.5f}}, {0, -43}, {300, -86}, kColumn);
-    Image& right = Panel(s, p, "ActionColumn", {{1, 0}, {1, 1}, {1, 0.5f}}, {0, -43}, {300, -86}, kColumn);
+    // Solid columns either side of the stage and a bar along the top: nothing of the stage shows through
+    // them.
+    Panel(s, p, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, kBarHeight}, kCard);
+    Label(s, p, "Title", text.title, kTop, {0, -14}, {500, 64}, 44, TextAnchor::MiddleCenter, kGold);
+    Image& left =
+        Panel(s, p, "InfoColumn", kLeftColumn, {0, -kBarHeight / 2}, {kColumnWidth, -kBarHeight}, kCard);
+    Image& right =
+        Panel(s, p, "ActionColumn", kRightColumn, {0, -kBarHeight / 2}, {kColumnWidth, -kBarHeight}, kCard);
 
-    TextButton(s, p, "BackBtn", "BACK", kTopLeft, {16, -14}, {150, 58}, {0.35f, 0.38f, 0.48f, 1}, cars,
-               "OnClickBack", 26);
+    TextButton(s, p, "BackBtn", text.back, kTopLeft, {14, -8}, {190, 76}, kSecondary, cars, "OnClickBack");
 
-    Image& coinBox = Panel(s, p, "CoinBox", kTopRight, {-16, -14}, {230, 58}, {0, 0, 0, 0.55f}, RoundRect());
-    Panel(s, coinBox.transform(), "Coin", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {42, 42}, {1, 1, 1, 1},
-          storelook::Coin());
-    Text& balance = Label(s, coinBox.transform(), "TotalCash", "0", kStretch, {26, 0}, {-70, 0}, 32,
+    Image& coinBox = Box(s, p, "CoinBox", kTopRight, {-14, -14}, {250, 64}, kPlateStyle);
+    Panel(s, coinBox.transform(), "Coin", kLeft, {10, 0}, {44, 44}, {1, 1, 1, 1}, storelook::Coin());
+    Text& balance = Label(s, coinBox.transform(), "TotalCash", "0", kStretch, {26, 0}, {-76, 0}, 32,
                           TextAnchor::MiddleCenter, kGold);
 
     // What the current monster is.
     Transform& info = left.transform();
-    Text& name = Label(s, info, "Name", "", kTop, {0, -40}, {280, 60}, 44);
+    Text& name = Label(s, info, "Name", "", kTop, {0, -24}, {280, 58}, 44);
+    // How strong it is, under its name.
     StrengthLabel& strength = controllerObject.AddComponent<StrengthLabel>();
-    strength.label = Label(s, info, "Strength", "", kTop, {0, -100}, {280, 70}, 17, TextAnchor::MiddleCenter,
-                           {0.75f, 0.82f, 0.95f, 1});
+    strength.label = BodyText(s, info, "Strength", "", kTop, {0, -86}, {284, 78}, kMinText);
     strength.pattern = data.strengthText;
-    Image& card = Panel(s, info, "Properties", kCentre, {0, -20}, {170, 170}, {1, 1, 1, 1});
-    Label(s, info, "PriceCaption", "PRICE", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 120}, {260, 30}, 20,
-          TextAnchor::MiddleCenter, {0.7f, 0.75f, 0.85f, 1});
-    Text& price = Label(s, info, "Price", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 60}, {260, 60}, 40,
-                        TextAnchor::MiddleCenter, kGold);
+    Image& card = Panel(s, info, "Properties", kCentre, {0, -22}, {170, 170}, {1, 1, 1, 1});
+    Label(s, info, "PriceCaption", text.priceCaption, kBottom, {0, 126}, {260, 32}, kMinText,
+          TextAnchor::MiddleCenter, kMutedText);
+    Text& price =
+        Label(s, info, "Price", "", kBottom, {0, 62}, {260, 64}, 42, TextAnchor::MiddleCenter, kGold);
 
-    // Buying and choosing.
+    // Buying and choosing, from the top of the column down: the message, BUY or its badge, SELECT, the notes.
     Transform& actions = right.transform();
-    Button& buy = TextButton(s, actions, "BuyBtn", "BUY", kCentre, {0, 70}, {240, 90}, {1, 1, 1, 1}, cars,
-                             "PurchaseCar", 36);
-    Button& select = TextButton(s, actions, "SelectBtn", "SELECT", kCentre, {0, -50}, {240, 90}, kBlue, cars,
-                                "SelectedCar", 36);
-    Image& notice = Panel(s, actions, "NotEnoughCash", kCentre, {0, 175}, {260, 70},
-                          {0.8f, 0.12f, 0.1f, 0.95f}, RoundRect());
-    Label(s, notice.transform(), "Label", "Not enough coins", kStretch, {0, 0}, {0, 0}, 24);
+    // The message has its own place, at the top of the action column, never across the monster.
+    Image& dialogue =
+        Box(s, p, "DialoguePanel", kTopRight, {-15, -kBarHeight - 16}, {270, 96}, kDialogueStyle);
+    Label(s, dialogue.transform(), "Message", "", kStretch, {0, 0}, {-20, 0}, 34, TextAnchor::MiddleCenter,
+          kGold);
+    dialogue.gameObject().SetActive(false);
+    Button& buy = TextButton(s, actions, "BuyBtn", text.buy, kCentre, {0, 64}, {260, 100}, kPrimary, cars,
+                             "PurchaseCar", 32);
+    Image& owned = Badge(s, actions, "OwnedBadge", text.owned, kCentre, {0, 64}, {200, 56}, kGold);
+    Button& useItNow = TextButton(s, actions, "UseItNowBtn", text.useItNow, kCentre, {0, 64}, {260, 100},
+                                  Accent(kOrange), cars, "SelectedCar", 30);
+    Button& select = TextButton(s, actions, "SelectBtn", text.select, kCentre, {0, -56}, {260, 100},
+                                Accent(kBlue), cars, "SelectedCar", 34);
+    Image& notice = Box(s, actions, "NotEnoughCash", kBottom, {0, 112}, {276, 76}, Style{kRed, 18, 0, 2});
+    Label(s, notice.transform(), "Label", text.notEnough, kStretch, {0, 0}, {-16, 0}, 24);
     notice.gameObject().SetActive(false);
-    Label(s, actions, "Hint", "Win levels to earn coins", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 40},
-          {260, 60}, 20, TextAnchor::MiddleCenter, {0.7f, 0.75f, 0.85f, 1})
-        .bold = false;
+    GameObject& hint =
+        BodyText(s, actions, "Hint", text.earnHint, kBottom, {0, 30}, {276, 70}, kMinText).gameObject();
 
     // Over the stage: the lock of a monster for sale and the arrows either side.
     Image& lock = Panel(s, p, "Lock", kCentre, {0, 245}, {56, 66}, {1, 0.85f, 0.35f, 0.95f}, menu::Padlock());
     lock.preserveAspect = true;
-    TextButton(s, p, "PrevBtn", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {316, 0}, {80, 110}, {0, 0, 0, 0.5f},
-               cars, "PrevCar", 56);
-    TextButton(s, p, "NextBtn", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-316, 0}, {80, 110}, {0, 0, 0, 0.5f},
-               cars, "NextCar", 56);
+    TextButton(s, p, "PrevBtn", "<", kLeft, {kColumnWidth + 14, 0}, {84, 116}, kArrowStyle, cars, "PrevCar",
+               56);
+    TextButton(s, p, "NextBtn", ">", kRight, {-kColumnWidth - 14, 0}, {84, 116}, kArrowStyle, cars, "NextCar",
+               56);
 
-    // The eight direct buttons along the bottom of the stage.
-    GameObject& row = Element(s, p, "Monsters", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 16}, {8 * 78.f, 70});
+    // The eight direct buttons along the bottom of the stage, the current one ringed, the unowned locked.
+    constexpr float kDirect = 76, kDirectStep = 82;
+    GameObject& row = Element(s, p, "Monsters", kBottom, {0, 12}, {kMonsterCount * kDirectStep, kDirect});
+    StoreFace& face = panel.AddComponent<StoreFace>();
     for (int i = 0; i < kMonsterCount; ++i) {
         const std::string number = std::to_string(i + 1);
         const Vec3 colour = MonsterLooks::Get(i).colour;
         Button& b =
-            TextButton(s, row.transform(), "Monster" + number, number, kBottomLeft, {i * 78.f, 0}, {70, 70},
-                       {colour.r, colour.g, colour.b, 1}, cars, "OnClickMonster" + number, 30);
-        b.GetComponent<Image>()->sprite = Disc();
+            TextButton(s, row.transform(), "Monster" + number, number, kBottomLeft,
+                       {i * kDirectStep + (kDirectStep - kDirect) / 2, 0}, {kDirect, kDirect},
+                       Accent({colour.r, colour.g, colour.b, 1}), cars, "OnClickMonster" + number, 30);
+        Image& disc = *b.GetComponent<Image>();
+        disc.sprite = Disc();
+        disc.cornerRadius = disc.lip = 0;
+        Image& ring = Panel(s, b.transform(), "Current", kStretch, {0, 0}, {14, 14}, kGold, Ring());
+        ring.raycastTarget = false;
+        Image& mini = Panel(s, b.transform(), "Lock", kTopRight, {6, 6}, {30, 30}, kPlate, Disc());
+        mini.raycastTarget = false;
+        Panel(s, mini.transform(), "Padlock", kStretch, {0, 0}, {-10, -10}, kGold, menu::Padlock())
+            .raycastTarget = false;
+        face.directs.push_back({ring.gameObject(), mini.gameObject()});
     }
 
-    // The message panel, over everything.
-    Image& dialogue =
-        Panel(s, p, "DialoguePanel", kCentre, {0, 40}, {460, 150}, {0.06f, 0.08f, 0.15f, 0.96f}, RoundRect());
-    Label(s, dialogue.transform(), "Message", "", kStretch, {0, 0}, {-30, 0}, 42, TextAnchor::MiddleCenter,
-          kGold);
-    dialogue.gameObject().SetActive(false);
-
-    auto buyFace = storelook::Face("StoreBuyFace", {0.35f, 0.85f, 0.3f, 1}, {0.12f, 0.55f, 0.15f, 1});
-    auto ownedFace = storelook::Face("StoreOwnedFace", {0.5f, 0.55f, 0.62f, 1}, {0.3f, 0.33f, 0.4f, 1});
-    buy.GetComponent<Image>()->sprite = buyFace;
+    // A purchase is celebrated on the turntable.
+    for (int side = 0; side < 2; ++side) {
+        GameObject& o =
+            s.CreateGameObject("PurchaseSparks" + std::to_string(side + 1), stage.turntable->parent());
+        o.transform().SetLocalPosition({side == 0 ? -1.6f : 1.6f, 0.2f, 0});
+        ParticleSystem& sparks = o.AddComponent<ParticleSystem>();
+        ParticlePresets::Apply("VictorySparks" + std::to_string(side + 1), sparks);
+        sparks.playOnAwake = false;
+        face.sparks.emplace_back(sparks);
+    }
+    face.cars = cars;
+    face.buy = buy;
+    face.buyLabel = *buy.transform().Find("Label")->gameObject().GetComponent<Text>();
+    face.ownedBadge = owned.gameObject();
+    face.earnHint = hint;
+    face.useItNow = useItNow.gameObject();
+    face.purchaseSound = SoundObject(s, &panel.transform(), "PurchaseSound", "Reward", false);
+    face.buyText = text.buy;
+    face.needText = text.needMore;
+    owned.gameObject().SetActive(false);
+    useItNow.gameObject().SetActive(false);
 
     for (int i = 0; i < count; ++i) {
         const StoreData::Monster& m = data.monsters[static_cast<size_t>(i)];
@@ -137,8 +176,8 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     store._Attributes = card;
     store.btnBuy = buy;
     store.LockImage = lock;
-    store.BuyImage = buyFace;
-    store.NextImage = ownedFace;
+    store.BuyImage = nullptr;  // BUY keeps the kit's face; the store's look tells owned from for sale
+    store.NextImage = nullptr;
     store._DialoguePanel = dialogue.gameObject();
 
     strength.cars = cars;

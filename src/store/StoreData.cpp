@@ -3,6 +3,8 @@
 #include "platform/services/JsonReader.h"
 #include "platform/services/Resources.h"
 
+#include <utility>
+
 namespace sq {
 
 namespace {
@@ -55,6 +57,19 @@ StoreData StoreData::FromJson(const JsonReader& r) {
     d.dialogueSeconds = r.Float("dialogueSeconds");
     d.notEnoughSeconds = r.Float("notEnoughSeconds");
     d.turntableDegreesPerSecond = r.Float("turntableDegreesPerSecond");
+    const JsonReader t = r.Object("texts");
+    Texts& x = d.texts;
+    for (auto [field, out] : {std::pair{"title", &x.title},
+                              {"back", &x.back},
+                              {"priceCaption", &x.priceCaption},
+                              {"buy", &x.buy},
+                              {"needMore", &x.needMore},
+                              {"owned", &x.owned},
+                              {"select", &x.select},
+                              {"useItNow", &x.useItNow},
+                              {"notEnough", &x.notEnough},
+                              {"earnHint", &x.earnHint}})
+        *out = t.String(field);
     return d;
 }
 

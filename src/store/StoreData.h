@@ -37,6 +37,10 @@ struct StoreData {
     float dialogueSeconds = 0;
     float notEnoughSeconds = 0;
     float turntableDegreesPerSecond = 0;
+    // What the store's face reads; `needMore` holds "{}" where the coins missing go.
+    struct Texts {
+        std::string title, back, priceCaption, buy, needMore, owned, select, useItNow, notEnough, earnHint;
+    } texts;
 
     static StoreData FromJson(const JsonReader& r);
     // assets/store.json, read once per assets folder; null when it cannot be read (the error logged): the

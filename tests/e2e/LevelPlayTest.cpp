@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
@@ -111,6 +112,32 @@ TEST_F(RealLevel, TheViewStaysAboveTheGroundAndOutOfBuildingsAtEveryTilt) {
                 << spot.name << ", tilt " << tilt;
         }
     }
+}
+
+// With a tree behind the monster, the view comes in before the crown rather than looking out from inside it.
+TEST_F(RealLevel, TheViewStaysOutOfATreesCrownBehindTheMonster) {
+    const CityLayout& city = CityLayout::Get();
+    Transform& view = scene().Find("Main Camera")->transform();
+    int checked = 0;
+    for (const auto& o : scene().objects()) {
+        if (o->name != "ViewBlocker" || o->transform().parent()->gameObject().name != "Tree") continue;
+        const Transform& crown = o->transform();
+        const Vec3 tree = crown.parent()->position();
+        // Far enough ahead that the view's wanted spot falls in the crown.
+        const Vec3 at{tree.x, tree.y + 0.2f, tree.z + 6.f};
+        if (!city.Walkable(at.x, at.z) || !city.Walkable(tree.x, tree.z + 3.f)) continue;
+        player->transform().SetPosition(at);
+        controls->xyBase = {0, 0};  // facing +z, the tree behind
+        Seconds(1.5);
+        const auto* box = o->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const Vec3 local = crown.InverseTransformPoint(view.position()) - box->center;
+        const bool inside = std::abs(local.x) < box->size.x / 2 && std::abs(local.y) < box->size.y / 2 &&
+                            std::abs(local.z) < box->size.z / 2;
+        EXPECT_FALSE(inside) << "the view sits in the crown of the tree at " << tree.x << "," << tree.z;
+        if (++checked == 3) break;
+    }
+    EXPECT_GT(checked, 0) << "no tree with room in front of it";
 }
 
 // A finger on the stick, the pause button tapped, the finger lifted while the panel is hidden, resume: the

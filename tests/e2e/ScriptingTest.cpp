@@ -38,9 +38,10 @@ TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
             json{{"time", hudUp + 0.5}, {"type", "click"}, {"path", "Panels/PauseScreen/Card/ResumeBtn"}}
                 .dump() +
             "\n" + json{{"time", quitAt}, {"type", "quit"}}.dump() + "\n");
-    test::GameRun r = RunGame({"--headless", "--scene", "Gameplay", "--level", "5", "--seconds", "30",
-                               "--list-buttons", "--log-level", "off", "--prefs", dir.File("prefs.json"),
-                               "--trace", dir.File("trace.jsonl"), "--input", dir.File("input.jsonl")});
+    test::GameRun r =
+        RunGame({"--headless", "--scene", "Gameplay", "--level", "5", "--seconds", "30", "--list-buttons",
+                 "--size", "915x412", "--log-level", "off", "--prefs", dir.File("prefs.json"), "--trace",
+                 dir.File("trace.jsonl"), "--input", dir.File("input.jsonl")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     // The listing: every button of the level, hidden ones too, each path once.
@@ -49,13 +50,22 @@ TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
     std::map<std::string, json> byPath;
     for (const json& b : buttons) {
         SCOPED_TRACE(b.dump());
-        for (const char* key : {"path", "calls", "argument", "shown", "interactable"})
+        for (const char* key : {"path", "calls", "argument", "rect", "shown", "interactable"})
             EXPECT_TRUE(b.contains(key));
         EXPECT_TRUE(paths.insert(b["path"].get<std::string>()).second) << "a path names one button";
         byPath[b["path"]] = b;
     }
     ASSERT_TRUE(byPath.count("HUD/PauseBtn")) << r.out;
-    EXPECT_EQ(byPath["HUD/PauseBtn"]["calls"], "GameManager.Paused");
+    EXPECT_EQ(byPath["HUD/PauseBtn"]["calls"], json::array({"GameManager.Paused"}));
+    // Laid out for the --size of the run, headless as it is: the pause button sits inside 915×412.
+    const json rect = byPath["HUD/PauseBtn"]["rect"];
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_GE(rect[0].get<int>(), 0);
+    EXPECT_GE(rect[1].get<int>(), 0);
+    EXPECT_GT(rect[2].get<int>(), 0);
+    EXPECT_GT(rect[3].get<int>(), 0);
+    EXPECT_LE(rect[0].get<int>() + rect[2].get<int>(), 915);
+    EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), 412);
     EXPECT_EQ(byPath["HUD/PauseBtn"]["argument"], nullptr);
     EXPECT_EQ(byPath["HUD/PauseBtn"]["shown"], true);
     EXPECT_EQ(byPath["Panels/PauseScreen/Card/ResumeBtn"]["shown"], false)
@@ -63,7 +73,7 @@ TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
 
     std::string trace = dir.Read("trace.jsonl");
     std::vector<std::string> calls;
-    for (const json& c : JsonLines(trace, "click")) calls.push_back(c["calls"]);
+    for (const json& c : JsonLines(trace, "click")) calls.push_back(c["calls"].at(0));
     EXPECT_EQ(calls, (std::vector<std::string>{"GameManager.Paused", "GameManager.OnResumePressed"}));
 
     // The scripted quit ends the run after its frame, with code 0 and the exit line last.
@@ -73,6 +83,41 @@ TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
     // (Game time stood still while paused; frames count real time.)
     EXPECT_NEAR(exits[0]["frame"].get<double>(), quitAt * 60.0, 1.0);
     EXPECT_EQ(json::parse(trace.substr(trace.rfind('\n', trace.size() - 2) + 1))["event"], "exit");
+}
+
+// A script that knows only the listing can tap a button where it is drawn, and find a button by any of the
+// operations it calls, not only its first.
+TEST(Scripting, AListedRectangleIsWhereATapPressesTheButton) {
+    test::TempDir dir;
+    const std::vector<std::string> common = {"--headless", "--scene",   "MenuScene",
+                                             "--size",     "2400x1080", "--log-level",
+                                             "off",        "--prefs",   dir.File("prefs.json")};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), common.begin(), common.end());
+        return more;
+    };
+    test::GameRun listing = RunGame(with({"--frames", "2", "--list-buttons"}));
+    ASSERT_EQ(listing.exitCode, 0) << listing.err;
+    std::map<std::string, json> byPath;
+    for (const json& b : JsonLines(listing.out, "button")) byPath[b["path"]] = b;
+
+    const json share = byPath["MenuCanvas/freeCoinsPanel/Card/ShareBtn"]["calls"];
+    EXPECT_EQ(share, json::array({"ShareAppLink.shareText", "InnAppUser.OnClickShareApp"}));
+
+    const json rect = byPath["MenuCanvas/MenuPanel/PlayBtn"]["rect"];
+    ASSERT_EQ(rect.size(), 4u) << listing.out;
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    dir.Write("tap.jsonl",
+              json{{"time", 0.5}, {"type", "pointer_down"}, {"x", x}, {"y", y}, {"finger", 0}}.dump() + "\n" +
+                  json{{"time", 0.6}, {"type", "pointer_up"}, {"x", x}, {"y", y}, {"finger", 0}}.dump() +
+                  "\n");
+    test::GameRun tap = RunGame(
+        with({"--seconds", "1", "--trace", dir.File("trace.jsonl"), "--input", dir.File("tap.jsonl")}));
+    ASSERT_EQ(tap.exitCode, 0) << tap.err;
+    std::vector<json> clicks = JsonLines(dir.Read("trace.jsonl"), "click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]["path"], "MenuCanvas/MenuPanel/PlayBtn");
 }
 
 }  // namespace

@@ -44,11 +44,12 @@ TEST(MenuWindow, LockedLevelsShowTheirPadlock) {
                        "--prefs", dir.File("prefs.json"), "--input", dir.File("input.jsonl"), "--screenshot",
                        dir.File("levels.png"), "--log-level", "error"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    // Mode 2's buttons sit in a row 220 units apart at 1:1 scale; the padlock's body is low on each face.
+    // Mode 2's buttons sit in a row 220 units apart at 1:1 scale; the padlock's body is low on each face,
+    // where an open level wears its mark, so the open face is read higher up, beside its number.
     auto lockSpot = [](int column) { return 640 - 440 + 220 * column - 10; };
-    const int y = 462;
-    Vec3 open = PixelAt(dir.File("levels.png"), lockSpot(1), y);    // level 7
-    Vec3 locked = PixelAt(dir.File("levels.png"), lockSpot(3), y);  // level 9
+    const int y = 456;
+    Vec3 open = PixelAt(dir.File("levels.png"), lockSpot(1) - 60, y - 60);  // level 7
+    Vec3 locked = PixelAt(dir.File("levels.png"), lockSpot(3), y);          // level 9
     EXPECT_GT(locked.r, 0.85f) << "a white padlock";
     EXPECT_GT(locked.g, 0.85f);
     EXPECT_LT(open.r, 0.5f) << "the open level's blue face";

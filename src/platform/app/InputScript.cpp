@@ -120,7 +120,16 @@ bool InputScript::Parse(std::string_view text, const std::string& file, std::str
                 if (!j["wait"].is_boolean()) return fail("field \"wait\": expected true or false");
                 line.wait = j["wait"].get<bool>();
             }
-        } else if (t != "focus_lost" && t != "focus_gained" && t != "quit") {
+        } else if (t == "quit") {
+            // A quit may wait for a button too: the run ends once that screen is up.
+            if (j.contains("wait")) {
+                if (!j["wait"].is_boolean()) return fail("field \"wait\": expected true or false");
+                line.wait = j["wait"].get<bool>();
+                if (line.wait && (!j.contains("path") || !j["path"].is_string()))
+                    return fail("field \"path\": a quit that waits names the button it waits for");
+                if (line.wait) line.path = j["path"].get<std::string>();
+            }
+        } else if (t != "focus_lost" && t != "focus_gained") {
             return fail("unknown type '" + t + "'");
         }
         lines_.push_back(std::move(line));

@@ -12,7 +12,8 @@
 // focus_lost, focus_gained, quit. A click with "wait": true holds the script, and every line after it, until
 // its button is shown and clickable, then clicks it: a flow through screens whose moments are not known in
 // advance (a level won by the bot) is written as a list of such clicks. As with a finger, such clicks come at
-// most one a frame, and never in a scene's first frame, before the scene has set its screens up.
+// most one a frame, and never in a scene's first frame, before the scene has set its screens up. A quit with
+// "wait": true and a "path" waits the same way for that button, so a run can end as soon as a screen is up.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,11 +1,17 @@
 #include "platform/app/InterfaceHooks.h"
 
+#include <imgui.h>
+
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/app/DebugView.h"
 #include "platform/app/WindowDriver.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/Texture.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Inspector.h"
 #include "platform/ui/InterfaceRenderer.h"
 #include "platform/ui/Sprite.h"
@@ -20,9 +26,37 @@ uint64_t TextureFor(const Sprite& sprite) {
     if (!t) t = std::make_shared<Texture>(sprite.width(), sprite.height(), sprite.pixels(), sprite.name());
     return t->Handle();
 }
+
+// "RenderScale" (0.5 to 1) and "DynamicResolution" ("on" or "off") from the settings file; a bad value is
+// named in the log and the default kept.
+void ApplyRenderScaleSettings() {
+    RenderScale& rs = RenderScale::Get();
+    float scale = 1.f;
+    const std::string text = Settings::Get("RenderScale");
+    if (!RenderScale::Parse(text, scale))
+        Log::Error("setting \"RenderScale\": expected a number from 0.5 to 1, got \"{}\"", text);
+    rs.SetChoice(scale);
+    const std::string dynamic = Settings::Get("DynamicResolution");
+    if (dynamic != "on" && dynamic != "off")
+        Log::Error("setting \"DynamicResolution\": expected \"on\" or \"off\", got \"{}\"", dynamic);
+    rs.SetDynamic(dynamic != "off");
+}
+
+void DrawRenderScaleControls() {
+    RenderScale& rs = RenderScale::Get();
+    float choice = rs.choice();
+    if (ImGui::SliderFloat("render scale", &choice, RenderScale::kLowest, 1.f, "%.2f")) rs.SetChoice(choice);
+    bool dynamic = rs.dynamic();
+    if (ImGui::Checkbox("dynamic resolution", &dynamic)) rs.SetDynamic(dynamic);
+    ImGui::SameLine();
+    ImGui::Text("drawing at %.2f", rs.current());
+    ImGui::Separator();
+}
 }  // namespace
 
 void InstallInterface(WindowDriver& driver) {
+    ApplyRenderScaleSettings();
+    Inspector::SetSettingsSection(&DrawRenderScaleControls);
     driver.SetInterfaceHooks(
         [] {
             InterfaceRenderer::Setup();

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
 
@@ -445,6 +446,11 @@ int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::op
         engine.Frame(dt);
         elapsed += dt;
         SDL_GL_SwapWindow(d.window);
+        // The picture is handed over once the software rasteriser has drawn it, so this is the frame's work.
+        const int target = Application::targetFrameRate();
+        RenderScale::Get().Feed(
+            static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(frequency),
+            1000.0 / (target > 0 ? target : 60));
         d.Pace(start);
     }
     engine.SetRenderHook({});

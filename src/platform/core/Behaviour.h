@@ -22,6 +22,7 @@ using MessageArg = std::variant<std::monostate, float, int, std::string>;
 // Update, LateUpdate and FixedUpdate a class leaves alone and stops calling them.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
     Behaviour() = default;
     Behaviour(const Behaviour& other);
     Behaviour& operator=(const Behaviour&) = delete;

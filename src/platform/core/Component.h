@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Component;
+class Behaviour;
 
 namespace detail {
 using CloneFn = std::unique_ptr<Component> (*)(const Component&);
@@ -42,6 +43,9 @@ public:
     T* GetComponentInParent() const;
 
     bool isDestroyed() const { return pendingDestroy_; }
+    // The behaviour this component is, or null: the engine asks for every contact and message, and a
+    // virtual call is far cheaper than a cast there.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -53,7 +53,7 @@ int GameObject::SendMessage(std::string_view operation, const MessageArg& arg) {
     if (!activeInHierarchy_) return 0;
     int n = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        Behaviour* b = components_[i]->AsBehaviour();
         if (!b || !b->HasOperation(operation)) continue;
         ++n;
         Guarded(*b, operation, [&] { b->CallOperation(operation, arg); });

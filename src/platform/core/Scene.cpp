@@ -14,7 +14,7 @@ constexpr double kTimeEpsilon = 1e-5;
 template <class F>
 void ForEachBehaviour(GameObject& o, F&& f) {
     for (size_t i = 0; i < o.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(o.components()[i].get())) f(*b);
+        if (Behaviour* b = o.components()[i]->AsBehaviour()) f(*b);
 }
 
 void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {

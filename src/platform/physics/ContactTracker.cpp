@@ -112,7 +112,7 @@ void ContactTracker::CallSide(Collider& self, Collider& other, F&& call) {
     for (GameObject* o : objects) {
         if (!o) continue;
         for (size_t k = 0; k < o->components().size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(o->components()[k].get());
+            Behaviour* b = o->components()[k]->AsBehaviour();
             if (!b || !b->isActiveAndEnabled() || b->isDestroyed()) continue;
             call(*b);
             if (!Live(self) || !Live(other)) return;

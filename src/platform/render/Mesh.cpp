@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -28,6 +29,19 @@ Mesh::~Mesh() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Mesh::SetLods(std::vector<Lod> lods) {
+    std::erase_if(lods, [](const Lod& l) { return !l.mesh || !(l.share > 0); });
+    std::sort(lods.begin(), lods.end(), [](const Lod& a, const Lod& b) { return a.share > b.share; });
+    lods_ = std::move(lods);
+}
+
+const Mesh& Mesh::ForShare(float share) const {
+    const Mesh* m = this;
+    for (const Lod& l : lods_)
+        if (share < l.share) m = l.mesh.get();
+    return *m;
 }
 
 bool Mesh::uploaded() const {

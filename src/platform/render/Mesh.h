@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/MeshData.h"
 
@@ -23,6 +24,17 @@ public:
     const MeshData& data() const { return data_; }
     const Bounds& bounds() const { return bounds_; }
     const std::string& name() const { return name_; }
+
+    // Coarser versions of the same shape, each drawn instead while the object covers less than `share` of
+    // the view's height; the coarsest also stands in for the mesh in the sun's shadow pass.
+    struct Lod {
+        float share;
+        std::shared_ptr<Mesh> mesh;
+    };
+    void SetLods(std::vector<Lod> lods);  // any order; sorted by falling share
+    const std::vector<Lod>& lods() const { return lods_; }
+    const Mesh& ForShare(float share) const;
+    const Mesh& ShadowStandIn() const { return lods_.empty() ? *this : *lods_.back().mesh; }
     bool uploaded() const;
 
     // Renderer side: binds the vertex array (positions at 0, normals at 1, uvs at 2), uploading first if
@@ -33,6 +45,7 @@ private:
     MeshData data_;
     Bounds bounds_;
     std::string name_;
+    std::vector<Lod> lods_;
     mutable uint32_t vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     mutable uint64_t context_ = 0;
 };

@@ -38,35 +38,45 @@ int MeshBatcher::Draw(const std::function<void(const Material*)>& useMaterial) {
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store: no wait on the last pass
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, matrices_.data());
 
-    int calls = 0;
-    const Material* current = nullptr;
-    bool first = true;
+    // Runs of one mesh and material go nearest first, so what stands in front fills the depth buffer before
+    // the pixels it hides are shaded.
+    runs_.clear();
     for (size_t begin = 0; begin < items_.size();) {
         size_t end = begin + 1;
         while (end < items_.size() && items_[end].mesh == items_[begin].mesh &&
                items_[end].material == items_[begin].material)
             ++end;
-        if (first || items_[begin].material != current) {
-            current = items_[begin].material;
+        runs_.push_back({begin, end});
+        begin = end;
+    }
+    std::stable_sort(runs_.begin(), runs_.end(),
+                     [&](const Run& a, const Run& b) { return items_[a.begin].depth < items_[b.begin].depth; });
+
+    int calls = 0;
+    const Material* current = nullptr;
+    bool first = true;
+    for (const Run& run : runs_) {
+        const Item& head = items_[run.begin];
+        if (first || head.material != current) {
+            current = head.material;
             first = false;
             useMaterial(current);
         }
-        int indexCount = items_[begin].mesh->Bind();
+        int indexCount = head.mesh->Bind();
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint c = 0; c < 4; ++c) {
             GLuint slot = kModelSlot + c;
             glEnableVertexAttribArray(slot);
-            auto offset = static_cast<uintptr_t>(begin * sizeof(Mat4) + c * sizeof(Vec4));
+            auto offset = static_cast<uintptr_t>(run.begin * sizeof(Mat4) + c * sizeof(Vec4));
             glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                                   reinterpret_cast<const void*>(offset));
             glVertexAttribDivisor(slot, 1);
         }
         if (indexCount > 0) {
             glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(end - begin));
+                                    static_cast<GLsizei>(run.end - run.begin));
             ++calls;
         }
-        begin = end;
     }
     glBindVertexArray(0);
     return calls;

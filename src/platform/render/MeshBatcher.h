@@ -11,7 +11,7 @@ class Mesh;
 class Material;
 
 // Gathers a pass's meshes and draws every run of the same mesh (and material) as one instanced call, with the
-// objects' matrices in one buffer uploaded once per pass.
+// objects' matrices in one buffer uploaded once per pass; the runs go roughly front to back.
 class MeshBatcher {
 public:
     struct Item {
@@ -38,7 +38,11 @@ public:
     int Draw(const std::function<void(const Material*)>& useMaterial);
 
 private:
+    struct Run {
+        size_t begin, end;
+    };
     std::vector<Item> items_;
+    std::vector<Run> runs_;
     std::vector<Mat4> matrices_;
     uint32_t instanceBuffer_ = 0;
     uint64_t context_ = 0;

@@ -19,6 +19,9 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     bool castShadows = true;
+    // Never moves nor changes (a merged piece of the city): its shadow is drawn into the sun's map once and
+    // kept while the map stays where it is.
+    bool isStatic = false;
 
     const std::shared_ptr<Material>& material() const { return material_; }
     // A missing material is refused: the renderer keeps the one it has.

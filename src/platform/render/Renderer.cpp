@@ -15,7 +15,9 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShadowMap.h"
@@ -76,7 +78,13 @@ uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
+#else
+    // Most of the city and every fighter are flat colours: a texture fetch is a large part of a software
+    // rasteriser's cost of a pixel.
+    vec4 base = uColor;
+#endif
     float facing = max(dot(n, uToLight), 0.0);
     float lit = 1.0;
     if (uShadowOn > 0.5 && facing > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
@@ -142,13 +150,14 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     // GL objects go while their context is still current; the driver destroys the renderer before the
     // context.
-    meshShader_.reset();
+    for (auto& shader : meshShaders_) shader.reset();
     depthShader_.reset();
     batcher_.reset();
     shadowMap_.reset();
+    staticShadow_.reset();
+    target_.reset();
     sky_.reset();
     particles_.reset();
-    white_.reset();
     if (ready_) GpuContext::End();
 }
 
@@ -168,13 +177,17 @@ bool Renderer::Init(std::string& error) {
         return false;
     }
     GpuContext::Begin();
-    meshShader_ = std::make_unique<ShaderProgram>();
+    for (auto& shader : meshShaders_) shader = std::make_unique<ShaderProgram>();
     depthShader_ = std::make_unique<ShaderProgram>();
     batcher_ = std::make_unique<MeshBatcher>();
     shadowMap_ = std::make_unique<ShadowMap>();
+    staticShadow_ = std::make_unique<ShadowMap>();
+    target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
-    if (!meshShader_->Build("mesh", kMeshVertex, kMeshFragment, error) ||
+    if (!meshShaders_[0]->Build("mesh", kMeshVertex, kMeshFragment, error) ||
+        !meshShaders_[1]->Build("textured mesh", kMeshVertex, std::string("#define TEXTURED\n") + kMeshFragment,
+                                error) ||
         !depthShader_->Build("shadow", kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
         !particles_->Init(error)) {
         GpuContext::End();
@@ -185,31 +198,50 @@ bool Renderer::Init(std::string& error) {
         GpuContext::End();
         return false;
     }
-    white_ = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}, "White");
     ready_ = true;
     return true;
 }
 
 void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     Frustum volume(lightClip);
-    batcher_->Clear();
-    for (MeshRenderer* r : RenderWorld::Of(scene).renderers()) {
-        if (!r->castShadows || !r->mesh || !r->material()) continue;
-        Bounds b = r->worldBounds();
-        if (volume.Intersects(b))
-            batcher_->Add(r->mesh.get(), nullptr, r->transform().localToWorldMatrix(),
-                          (lightClip * Vec4(b.center(), 1)).z);
-    }
-    stats_.shadowCasters = static_cast<int>(batcher_->size());
+    const auto& renderers = RenderWorld::Of(scene).renderers();
+    auto casts = [](const MeshRenderer* r) { return r->castShadows && r->mesh && r->material(); };
+    // The city's part of the map is drawn again only when the map has moved or the city has changed.
+    StaticShadowKey key{lightClip, size, 0, 0};
+    for (MeshRenderer* r : renderers)
+        if (r->isStatic && casts(r)) ++key.casters, key.ids += r->GetInstanceID();
+    auto draw = [&](ShadowMap& map, bool clear, bool statics) {
+        batcher_->Clear();
+        for (MeshRenderer* r : renderers) {
+            if (!casts(r) || r->isStatic != statics) continue;
+            Bounds b = r->worldBounds();
+            if (volume.Intersects(b))
+                batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->transform().localToWorldMatrix(),
+                              (lightClip * Vec4(b.center(), 1)).z);
+        }
+        stats_.shadowCasters += static_cast<int>(batcher_->size());
+        map.BeginPass(clear);
+        depthShader_->Use();
+        depthShader_->Set("uLightClip", lightClip);
+        // Slope-scaled offset keeps lit faces from shadowing themselves.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.f, 4.f);
+        stats_.drawCalls += batcher_->Draw([](const Material*) {});
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    };
     shadowMap_->Ensure(size);
-    shadowMap_->BeginPass();
-    depthShader_->Use();
-    depthShader_->Set("uLightClip", lightClip);
-    // Slope-scaled offset keeps lit faces from shadowing themselves.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.f, 4.f);
-    stats_.drawCalls += batcher_->Draw([](const Material*) {});
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    if (key.casters == 0) {
+        draw(*shadowMap_, true, false);
+        return;
+    }
+    if (!(key == staticKey_) || staticShadow_->size() != size) {
+        staticShadow_->Ensure(size);
+        draw(*staticShadow_, true, true);
+        staticKey_ = key;
+        ++stats_.staticShadowDraws;
+    }
+    shadowMap_->CopyFrom(*staticShadow_);
+    draw(*shadowMap_, false, false);
 }
 
 void Renderer::Render(Scene& scene, Vec2 viewport) {
@@ -218,12 +250,23 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     PassTimer timer(profiling_);
     timer.Lap();  // the last frame's work is not this frame's
     auto start = Clock::now();
-    int width = std::max(1, static_cast<int>(viewport.x)), height = std::max(1, static_cast<int>(viewport.y));
+    const int windowWidth = std::max(1, static_cast<int>(viewport.x));
+    const int windowHeight = std::max(1, static_cast<int>(viewport.y));
+    // The 3D view at its scale of the window; stretched onto it at the end.
+    const float scale = RenderScale::Get().current();
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * scale)));
+    viewFramebuffer_ = 0;
+    if ((width != windowWidth || height != windowHeight) && target_->Ensure(width, height))
+        viewFramebuffer_ = target_->framebuffer();
+    else
+        width = windowWidth, height = windowHeight;
+    stats_.viewWidth = width, stats_.viewHeight = height;
     RenderWorld& world = RenderWorld::Of(scene);
     RenderSettings& settings = scene.Service<RenderSettings>();
     stats_.renderers = static_cast<int>(world.renderers().size());
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -231,6 +274,8 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     glDisable(GL_BLEND);
     Camera* camera = Camera::MainOf(scene);
     if (!camera) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth, windowHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -253,19 +298,25 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     Mat4 lightClip(1.f);
     bool shadows = sun && sun->shadows && sun->intensity > 0;
     if (shadows) {
-        int size = std::clamp(sun->shadowMapSize, 256, 4096);
-        float half = std::clamp(settings.shadowDistance, 5.f, 1000.f) * 0.5f;
+        // No finer than the view needs: a texel of the map for about a pixel of the view's height.
+        int fitted = 512;
+        while (fitted < height && fitted < 4096) fitted *= 2;
+        int size = std::min(std::clamp(sun->shadowMapSize, 256, 4096), fitted);
+        const float wanted = std::clamp(settings.shadowDistance, 5.f, 1000.f) * 0.5f;
         Quat turn = math::LookRotation(-toLight, std::abs(toLight.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
-        Vec3 centre = glm::inverse(turn) * (eyePos + eyeForward * half);
-        float texel = 2.f * half / static_cast<float>(size);
-        centre.x = std::floor(centre.x / texel) * texel;
-        centre.y = std::floor(centre.y / texel) * texel;
+        Vec3 centre = glm::inverse(turn) * (eyePos + eyeForward * wanted);
+        // The map moves in steps of an eighth of its side, whole texels each, so the city's part of it is
+        // kept between steps; it reaches that much further so the view stays covered.
+        const float half = wanted * 1.125f;
+        const float texel = 2.f * half / static_cast<float>(size);
+        const float stride = texel * std::max(1.f, std::floor(wanted * 0.125f / texel));
+        centre = glm::floor(centre / stride) * stride;
         constexpr float kReach = 250.f;  // how far up-sun a caster may stand
         Vec3 from = turn * centre + toLight * kReach;
-        lightClip = ClipSpace::Orthographic(-half, half, -half, half, 0.1f, kReach + half * 2.f) *
+        lightClip = ClipSpace::Orthographic(-half, half, -half, half, 0.1f, kReach + half * 2.f + stride) *
                     ClipSpace::View(from, turn);
         DrawShadows(scene, lightClip, size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
         glViewport(0, 0, width, height);
     }
     stats_.shadowMs = timer.Lap();
@@ -276,40 +327,55 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Frustum view(worldToClip);
+    const float tanHalfFov = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.f, 179.f)) * 0.5f);
     batcher_->Clear();
     for (MeshRenderer* r : world.renderers()) {
         if (!r->mesh || !r->material()) continue;
         Bounds b = r->worldBounds();
         if (view.Intersects(b)) {
             Vec3 d = b.center() - eyePos;
-            batcher_->Add(r->mesh.get(), r->material().get(), r->transform().localToWorldMatrix(),
-                          glm::dot(d, d));
+            float distance2 = glm::dot(d, d);
+            const Mesh* mesh = r->mesh.get();
+            if (!mesh->lods().empty()) {
+                // The share of the view's height the object's bounding sphere covers.
+                float radius = glm::length(b.size()) * 0.5f;
+                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
+                mesh = &mesh->ForShare(std::sqrt(share));
+            }
+            batcher_->Add(mesh, r->material().get(), r->transform().localToWorldMatrix(), distance2);
         }
     }
     stats_.visible = static_cast<int>(batcher_->size());
-    ShaderProgram& s = *meshShader_;
-    s.Use();
-    s.Set("uWorldToClip", worldToClip);
-    s.Set("uLightClip", lightClip);
-    s.Set("uToLight", toLight);
-    s.Set("uLightColor", lightColor);
-    s.Set("uAmbientSky", settings.ambientSkyColor);
-    s.Set("uAmbientGround", settings.ambientGroundColor);
-    s.Set("uShadowOn", shadows ? 1.f : 0.f);
-    s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
-    s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
-    s.Set("uEye", eyePos);
-    s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-    s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-    s.Set("uFogColor", settings.fogColor);
-    s.Set("uTexture", 0);
-    s.Set("uShadowMap", 1);
+    for (auto& shader : meshShaders_) {
+        ShaderProgram& s = *shader;
+        s.Use();
+        s.Set("uWorldToClip", worldToClip);
+        s.Set("uLightClip", lightClip);
+        s.Set("uToLight", toLight);
+        s.Set("uLightColor", lightColor);
+        s.Set("uAmbientSky", settings.ambientSkyColor);
+        s.Set("uAmbientGround", settings.ambientGroundColor);
+        s.Set("uShadowOn", shadows ? 1.f : 0.f);
+        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
+        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
+        s.Set("uEye", eyePos);
+        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogColor", settings.fogColor);
+        s.Set("uTexture", 0);
+        s.Set("uShadowMap", 1);
+    }
     shadowMap_->BindTexture(1);
+    ShaderProgram* inUse = nullptr;
     stats_.drawCalls += batcher_->Draw([&](const Material* m) {
+        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
+        if (inUse != &s) s.Use(), inUse = &s;
         s.Set("uColor", m->color);
         s.Set("uEmission", m->emission);
-        s.Set("uUvScale", m->texture ? m->textureScale : Vec2(1, 1));
-        (m->texture ? m->texture : white_)->Bind(0);
+        if (m->texture) {
+            s.Set("uUvScale", m->textureScale);
+            m->texture->Bind(0);
+        }
     });
     stats_.opaqueMs = timer.Lap();
 
@@ -321,6 +387,8 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     // 4. Particles.
     if (!world.particleSystems().empty())
         stats_.particles = particles_->Draw(world.particleSystems(), worldToClip, eye.right(), eye.up());
+    if (viewFramebuffer_) target_->BlitToWindow(windowWidth, windowHeight);
+    glViewport(0, 0, windowWidth, windowHeight);
     stats_.particlesMs = timer.Lap();
     stats_.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

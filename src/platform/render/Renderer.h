@@ -12,6 +12,7 @@ class Scene;
 class MeshBatcher;
 class ShaderProgram;
 class ShadowMap;
+class RenderTarget;
 class SkyPass;
 class ParticlePass;
 class Texture;
@@ -22,8 +23,10 @@ struct RenderStats {
     int renderers = 0;  // enabled renderers in the scene
     int visible = 0;    // left after culling against the view
     int shadowCasters = 0;
+    int staticShadowDraws = 0;  // 1 in a frame that drew the city's kept shadow map again
     int drawCalls = 0;
     int particles = 0;
+    int viewWidth = 0, viewHeight = 0;  // the 3D view's pixels (smaller than the window when scaled)
     double shadowMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
 };
 
@@ -55,12 +58,23 @@ private:
     bool ready_ = false;
     bool profiling_ = false;
     RenderStats stats_;
-    std::unique_ptr<ShaderProgram> meshShader_, depthShader_;
+    std::unique_ptr<ShaderProgram> meshShaders_[2];  // flat colour, textured
+    std::unique_ptr<ShaderProgram> depthShader_;
     std::unique_ptr<MeshBatcher> batcher_;
-    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<ShadowMap> shadowMap_, staticShadow_;
+    // What the kept map of the static casters was drawn for.
+    struct StaticShadowKey {
+        Mat4 lightClip{0.f};
+        int size = 0;
+        int casters = 0;
+        uint64_t ids = 0;
+        bool operator==(const StaticShadowKey&) const = default;
+    };
+    StaticShadowKey staticKey_;
+    std::unique_ptr<RenderTarget> target_;
+    uint32_t viewFramebuffer_ = 0;  // 0: the window's own
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
-    std::shared_ptr<Texture> white_;
 };
 
 }  // namespace sq

@@ -41,10 +41,27 @@ bool ShadowMap::Ensure(int size) {
     return ok;
 }
 
-void ShadowMap::BeginPass() {
+void ShadowMap::BeginPass(bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::CopyFrom(const ShadowMap& other) {
+    if (other.size_ != size_ || !framebuffer_ || !other.framebuffer_) return;
+    // A straight copy of texels where the context has one; a software rasteriser makes it a memory copy.
+    static const bool copyImage =
+        epoxy_is_desktop_gl() ? epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image")
+                              : epoxy_gl_version() >= 32;
+    if (copyImage) {
+        glCopyImageSubData(other.texture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0, size_,
+                           size_, 1);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void ShadowMap::BindTexture(int unit) const {

@@ -14,8 +14,10 @@ public:
     // (Re)makes the map at `size` texels a side when it differs; false if the GPU refuses the framebuffer.
     bool Ensure(int size);
     int size() const { return size_; }
-    // Binds the framebuffer and clears it, ready for the depth pass.
-    void BeginPass();
+    // Binds the framebuffer and (unless it holds what the pass draws over) clears it, ready for the depth pass.
+    void BeginPass(bool clear = true);
+    // Takes the depth of a map of the same size (the city's kept shadow, for the moving casters to go over).
+    void CopyFrom(const ShadowMap& other);
     void BindTexture(int unit) const;
 
 private:

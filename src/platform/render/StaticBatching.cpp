@@ -52,6 +52,7 @@ int StaticBatching::Combine(GameObject& root, float cellSize) {
             root.scene().CreateGameObject(root.name + " batch " + std::to_string(made), &root.transform());
         auto& r = o.AddComponent<MeshRenderer>(Mesh::Make(std::move(b.data), o.name), b.material);
         r.castShadows = b.castShadows;
+        r.isStatic = true;
         ++made;
     }
     return made;

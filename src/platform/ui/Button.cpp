@@ -25,6 +25,8 @@ Button::Button(const Button& other)
       normalColor(other.normalColor),
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
+      disabledGrey(other.disabledGrey),
+      greyed(other.greyed),
       listeners_(other.listeners_) {}
 
 void Button::AddListener(std::function<void()> action) {
@@ -37,24 +39,27 @@ void Button::AddListener(Behaviour& target, const std::string& operation, Messag
         {{}, Ref<Behaviour>(target), operation, std::move(arg), TypeName(typeid(target)) + "." + operation});
 }
 
-std::optional<Button::Call> Button::firstCall() const {
+std::vector<std::string> Button::calls() const {
+    std::vector<std::string> out;
     for (const Listener& l : listeners_)
-        if (!l.action) return Call{l.calls, l.arg};
-    return std::nullopt;
+        if (!l.action) out.push_back(l.calls);
+    return out;
+}
+
+MessageArg Button::argument() const {
+    for (const Listener& l : listeners_)
+        if (!l.action) return l.arg;
+    return {};
 }
 
 Vec4 Button::tint() const {
-    if (!interactable) return disabledColor;
+    if (!interactable || (greyed && !isPressed())) return disabledColor;
     return isPressed() ? pressedColor : normalColor;
 }
 
 void Button::Click() {
     if (!interactable) return;
-    if (Trace::enabled()) {
-        std::optional<Call> call = firstCall();
-        Trace::Emit("click", {{"path", gameObject().path()},
-                              {"calls", call ? nlohmann::json(call->calls) : nlohmann::json(nullptr)}});
-    }
+    if (Trace::enabled()) Trace::Emit("click", {{"path", gameObject().path()}, {"calls", calls()}});
     // An action may add or clear listeners; the click runs the ones there were when it began.
     std::vector<Listener> run = listeners_;
     for (const Listener& l : run) {

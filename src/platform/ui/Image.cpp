@@ -26,6 +26,10 @@ Image::Image(const Image& other)
       fillOrigin(other.fillOrigin),
       fillClockwise(other.fillClockwise),
       preserveAspect(other.preserveAspect),
+      cornerRadius(other.cornerRadius),
+      lip(other.lip),
+      borderWidth(other.borderWidth),
+      borderColor(other.borderColor),
       fillAmount_(other.fillAmount_) {}
 
 void Image::SetFillAmount(float amount) {

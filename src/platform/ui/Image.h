@@ -27,6 +27,15 @@ public:
     // The picture keeps its proportions, centred in the rectangle; hit testing still uses the whole
     // rectangle.
     bool preserveAspect = false;
+    // A plain rounded rectangle (no picture) with corners of this radius in canvas units, the same however
+    // wide or tall the element is; drawn as an anti-aliased shape, so it is never stretched. 0: square.
+    float cornerRadius = 0;
+    // A darker band of this many canvas units along the bottom edge, the face sitting on it: a button's
+    // depth. A pressed button's face sinks onto it.
+    float lip = 0;
+    // A line of this width (canvas units) and colour just inside the edge; 0: none.
+    float borderWidth = 0;
+    Vec4 borderColor{1, 1, 1, 0.12f};
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0…1; a value that is not a number is refused with an error.

@@ -75,6 +75,7 @@ void Inspector::Details(GameObject& object) {
 void Inspector::Draw(Scene& scene) {
     ImGui::SetNextWindowSize(ImVec2(360, 480), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Inspector")) {
+        if (settingsSection_) settingsSection_();
         ImGui::Text("scene %s", scene.name().c_str());
         ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.55f), true);
         for (GameObject* root : scene.roots()) Node(*root);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Ref.h"
 
 namespace sq {
@@ -16,6 +18,8 @@ public:
     static void SetVisible(bool on) { visible_ = on; }
     // An ImGui window; between ImGui's NewFrame and Render.
     static void Draw(Scene& scene);
+    // Controls of a layer the interface cannot see (the renderer's scale), drawn at the top of the window.
+    static void SetSettingsSection(std::function<void()> draw) { settingsSection_ = std::move(draw); }
 
 private:
     static void Node(GameObject& object);
@@ -23,6 +27,7 @@ private:
 
     static inline bool visible_ = false;
     static inline Ref<GameObject> selected_;
+    static inline std::function<void()> settingsSection_;
 };
 
 }  // namespace sq

@@ -27,14 +27,57 @@ constexpr float kAtlasPixels = 40.f;
 constexpr const char* kRegularFont = SQ_FONT_FILE;
 constexpr const char* kBoldFont = SQ_BOLD_FONT_FILE;
 
-ImFont* LoadFont(const char* file) {
+// An outlined label is its glyphs drawn twice: once from a twin font whose glyphs are grown by this many
+// atlas pixels (a soft disc round every pixel of the glyph), in the outline's colour, then the glyphs
+// themselves on top. At the atlas's size that is the 1/16 of the text's height the outline always had.
+constexpr float kOutlineTexels = kAtlasPixels / 16.f;
+constexpr int kOutlineReach = static_cast<int>(kOutlineTexels) + 1;
+
+ImFont* LoadFont(const char* file, bool outline = false) {
     ImGuiIO& io = ImGui::GetIO();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
+        if (!outline) Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
         return nullptr;
     }
-    return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels);
+    ImFontConfig config;
+    if (outline) config.OversampleH = config.OversampleV = 1;  // an atlas pixel is a pixel of the font
+    return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels, &config);
+}
+
+// Grows every glyph of `font` in the atlas's alpha pixels by the outline's reach, into the padding round it.
+void GrowGlyphs(ImFont& font, unsigned char* pixels, int width, int height) {
+    const int r = kOutlineReach;
+    for (ImFontGlyph& g : font.Glyphs) {
+        if (!g.Visible) continue;
+        const int x0 = static_cast<int>(std::lround(g.U0 * static_cast<float>(width)));
+        const int x1 = static_cast<int>(std::lround(g.U1 * static_cast<float>(width)));
+        const int y0 = static_cast<int>(std::lround(g.V0 * static_cast<float>(height)));
+        const int y1 = static_cast<int>(std::lround(g.V1 * static_cast<float>(height)));
+        if (x0 - r < 0 || y0 - r < 0 || x1 + r > width || y1 + r > height) continue;
+        const int w = x1 - x0, h = y1 - y0;
+        std::vector<unsigned char> glyph(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                glyph[static_cast<size_t>(y * w + x)] = pixels[(y0 + y) * width + x0 + x];
+        for (int y = -r; y < h + r; ++y)
+            for (int x = -r; x < w + r; ++x) {
+                float a = 0.f;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int sx = x + dx, sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                        const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                        a = std::max(a, glyph[static_cast<size_t>(sy * w + sx)] * std::clamp(edge, 0.f, 1.f));
+                    }
+                pixels[(y0 + y) * width + x0 + x] = static_cast<unsigned char>(std::lround(a));
+            }
+        const float du = static_cast<float>(r) / static_cast<float>(width);
+        const float dv = static_cast<float>(r) / static_cast<float>(height);
+        const float grow = static_cast<float>(r);
+        g.U0 -= du, g.U1 += du, g.V0 -= dv, g.V1 += dv;
+        g.X0 -= grow, g.X1 += grow, g.Y0 -= grow, g.Y1 += grow;
+    }
 }
 
 ImU32 ToColor(Vec4 c) {
@@ -123,8 +166,28 @@ Rect Fitted(const Image& image, Rect r) {
 void InterfaceRenderer::Setup() {
     ImGuiIO& io = ImGui::GetIO();
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();  // developer windows keep ImGui's own font
+    // Room between glyphs for two outlines side by side.
+    io.Fonts->TexGlyphPadding = 2 * kOutlineReach + 1;
     regular_ = LoadFont(kRegularFont);
     bold_ = LoadFont(kBoldFont);
+    regularOutline_ = LoadFont(kRegularFont, true);
+    boldOutline_ = LoadFont(kBoldFont, true);
+    BakeOutlines();
+}
+
+void InterfaceRenderer::BakeOutlines() {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
+    if (!pixels) return;
+    for (ImFont* f : {regularOutline_, boldOutline_})
+        if (f) GrowGlyphs(*f, pixels, width, height);
+}
+
+ImFont* InterfaceRenderer::OutlineFor(const ImFont* font) {
+    ImFont* twin = font == regular_ ? regularOutline_ : font == bold_ ? boldOutline_ : nullptr;
+    return twin && twin->ContainerAtlas == ImGui::GetIO().Fonts ? twin : nullptr;
 }
 
 void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
@@ -161,11 +224,79 @@ void InterfaceRenderer::Draw(Scene& scene, Vec2 windowSize) {
     }
 }
 
+namespace {
+// The screen box (ImGui's y down) an element covers, and the canvas scale it is drawn at.
+struct ScreenBox {
+    ImVec2 lo, hi;
+    float scale;
+};
+ScreenBox BoxOf(const RectTransform& rt, float windowHeight) {
+    ScreenBox b{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}, std::abs(rt.transform().lossyScale().y)};
+    for (Vec3 c : rt.worldCorners()) {
+        ImVec2 p = ToImGui(c, windowHeight);
+        b.lo = ImVec2(std::min(b.lo.x, p.x), std::min(b.lo.y, p.y));
+        b.hi = ImVec2(std::max(b.hi.x, p.x), std::max(b.hi.y, p.y));
+    }
+    return b;
+}
+}  // namespace
+
+void InterfaceRenderer::DrawRounded(ImDrawList& list, const Image& image, Vec4 colour, bool pressed,
+                                    float windowHeight) {
+    ScreenBox b = BoxOf(image.rectTransform(), windowHeight);
+    const float w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
+    if (w <= 0.f || h <= 0.f) return;
+    const float radius = std::min(image.cornerRadius * b.scale, 0.5f * std::min(w, h));
+    const float lip = std::min(image.lip * b.scale, 0.3f * h);
+    // A filled bar shows the part of its rounded shape that its fill covers.
+    ImVec2 clipLo = b.lo, clipHi = b.hi;
+    const float f = image.fillAmount();
+    if (f < 1.f && image.fillMethod == FillMethod::Horizontal) {
+        if (image.fillOrigin == FillOrigin::Right)
+            clipLo.x = b.hi.x - w * f;
+        else
+            clipHi.x = b.lo.x + w * f;
+    } else if (f < 1.f && image.fillMethod == FillMethod::Vertical) {
+        if (image.fillOrigin == FillOrigin::Top)
+            clipHi.y = b.lo.y + h * f;
+        else
+            clipLo.y = b.hi.y - h * f;
+    }
+    list.PushClipRect(clipLo, clipHi, true);
+    ImVec2 faceLo = b.lo, faceHi = b.hi;
+    if (lip > 0.f) {
+        list.AddRectFilled(b.lo, b.hi, ToColor(colour * Vec4(0.62f, 0.62f, 0.62f, 1)), radius);
+        if (pressed)
+            faceLo.y += lip;
+        else
+            faceHi.y -= lip;
+    }
+    list.AddRectFilled(faceLo, faceHi, ToColor(colour), radius);
+    if (image.borderWidth > 0.f && image.borderColor.a > 0.f) {
+        const float bw = image.borderWidth * b.scale;
+        const float half = 0.5f * bw;
+        list.AddRect(ImVec2(faceLo.x + half, faceLo.y + half), ImVec2(faceHi.x - half, faceHi.y - half),
+                     ToColor(image.borderColor * Vec4(1, 1, 1, colour.a)), std::max(radius - half, 0.f), 0,
+                     bw);
+    }
+    list.PopClipRect();
+}
+
 void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float windowHeight) {
     Vec4 colour = image.color;
-    if (auto* button = image.GetComponent<Button>(); button && button->isActiveAndEnabled())
+    bool pressed = false;
+    if (auto* button = image.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
+        if (!button->interactable || button->greyed) {
+            const float grey = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+            colour = Vec4(glm::mix(Vec3(colour), Vec3(grey), button->disabledGrey), colour.a);
+        }
         colour *= button->tint();
+        pressed = button->isPressed() && button->interactable;
+    }
     if (colour.a <= 0.f || image.fillAmount() <= 0.f) return;
+    if (!image.sprite && (image.cornerRadius > 0.f || image.lip > 0.f) &&
+        image.fillMethod != FillMethod::Radial360)
+        return DrawRounded(list, image, colour, pressed, windowHeight);
     const RectTransform& rt = image.rectTransform();
     Rect r = Fitted(image, rt.rect());
     if (r.width <= 0.f || r.height <= 0.f) return;
@@ -199,28 +330,14 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
     if (texture) list.PopTextureID();
 }
 
-void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windowHeight) {
-    if (text.text().empty() || text.color.a <= 0.f || text.fontSize <= 0) return;
-    const RectTransform& rt = text.rectTransform();
-    float scale = std::abs(rt.transform().lossyScale().y);
-    float size = static_cast<float>(text.fontSize) * scale;
-    if (size < 1.f) return;
-    // Labels are laid out on screen upright, in the box their rectangle covers.
-    auto corners = rt.worldCorners();
-    ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
-    for (Vec3 c : corners) {
-        ImVec2 p = ToImGui(c, windowHeight);
-        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
-    ImFont* font = FontFor(text);
+namespace {
+struct Line {
+    const char* begin;
+    const char* end;
+};
+// The label's lines, wrapped to `wrap` pixels at `size` pixels a line.
+std::vector<Line> WrapLines(ImFont* font, const Text& text, float size, float wrap) {
     float fontScale = size / font->FontSize;
-    float wrap = std::max(hi.x - lo.x, 1.f);
-
-    struct Line {
-        const char* begin;
-        const char* end;
-    };
     std::vector<Line> lines;
     const char* s = text.text().data();
     const char* end = s + text.text().size();
@@ -240,6 +357,36 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
         if (para == end) break;
         s = para + 1;
     }
+    return lines;
+}
+}  // namespace
+
+bool InterfaceRenderer::CanMeasure() {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().Fonts->IsBuilt();
+}
+
+Vec2 InterfaceRenderer::MeasureText(const Text& text) {
+    if (text.text().empty() || text.fontSize <= 0) return {0, 0};
+    ScreenBox b = BoxOf(text.rectTransform(), 0.f);
+    float size = static_cast<float>(text.fontSize) * b.scale;
+    ImFont* font = FontFor(text);
+    std::vector<Line> lines = WrapLines(font, text, size, std::max(b.hi.x - b.lo.x, 1.f));
+    float widest = 0.f;
+    for (const Line& l : lines)
+        widest = std::max(widest, font->CalcTextSizeA(size, FLT_MAX, 0.f, l.begin, l.end).x);
+    return {widest, size * static_cast<float>(lines.size())};
+}
+
+void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windowHeight) {
+    if (text.text().empty() || text.color.a <= 0.f || text.fontSize <= 0) return;
+    // Labels are laid out on screen upright, in the box their rectangle covers.
+    ScreenBox b = BoxOf(text.rectTransform(), windowHeight);
+    const float scale = b.scale;
+    float size = static_cast<float>(text.fontSize) * scale;
+    if (size < 1.f) return;
+    const ImVec2 lo = b.lo, hi = b.hi;
+    ImFont* font = FontFor(text);
+    std::vector<Line> lines = WrapLines(font, text, size, std::max(hi.x - lo.x, 1.f));
 
     int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
@@ -255,10 +402,14 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
         if (text.shadow)
             list.AddText(font, size, {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale},
                          shadow, l.begin, l.end);
-        if (text.outline)
-            for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
-                             ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
-                list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+        if (text.outline) {
+            if (ImFont* baked = OutlineFor(font))
+                list.AddText(baked, size, {x, y}, outline, l.begin, l.end);
+            else  // ImGui's own font has no outlined twin: eight offset copies make one
+                for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
+                                 ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
+                    list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+        }
         list.AddText(font, size, {x, y}, col, l.begin, l.end);
         y += size;
     }

@@ -31,14 +31,26 @@ public:
     // Every active canvas in sort order; between ImGui's NewFrame and Render.
     static void Draw(Scene& scene, Vec2 windowSize);
     static void SetTextureMaker(TextureMaker maker) { textureMaker_ = std::move(maker); }
+    // The size in screen pixels that a label's lines take once wrapped to its rectangle (after Setup); a
+    // width above the rectangle's means a word that does not fit, a height above it text that spills.
+    static Vec2 MeasureText(const Text& text);
+    // Whether there are fonts to measure with (a window, or SetupHeadless, is up).
+    static bool CanMeasure();
 
 private:
     static void DrawImage(ImDrawList& list, const Image& image, float windowHeight);
+    static void DrawRounded(ImDrawList& list, const Image& image, Vec4 colour, bool pressed,
+                            float windowHeight);
     static void DrawText(ImDrawList& list, const Text& text, float windowHeight);
     static ImFont* FontFor(const Text& text);
+    // The font's twin whose glyphs carry their outline, or null when there is none.
+    static ImFont* OutlineFor(const ImFont* font);
+    static void BakeOutlines();
 
     static inline ImFont* regular_ = nullptr;
     static inline ImFont* bold_ = nullptr;
+    static inline ImFont* regularOutline_ = nullptr;
+    static inline ImFont* boldOutline_ = nullptr;
     static inline TextureMaker textureMaker_;
 };
 

@@ -13,8 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace sq {
 
@@ -24,47 +24,7 @@ namespace {
 constexpr int kSortOrder = 1000;
 
 using namespace palette;
-
-const Vec2 kMiddle{0.5f, 0.5f};
-
-GameObject& Element(Scene& s, Transform& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                    Vec2 size) {
-    GameObject& o = s.CreateGameObject(name, &parent);
-    RectTransform& r = RectTransform::Of(o);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(anchor);
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(position);
-    return o;
-}
-
-Image& Picture(GameObject& o, Vec4 colour, std::shared_ptr<Sprite> sprite) {
-    Image& img = o.AddComponent<Image>();
-    img.color = colour;
-    img.sprite = std::move(sprite);
-    return img;
-}
-
-Text& Label(Scene& s, Transform& parent, const std::string& name, const std::string& text, Vec2 position,
-            Vec2 size, int fontSize, Vec4 colour = {1, 1, 1, 1}) {
-    Text& t = Element(s, parent, name, kMiddle, position, size).AddComponent<Text>();
-    t.SetText(text);
-    t.fontSize = fontSize;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.color = colour;
-    t.bold = true;
-    t.outline = true;
-    return t;
-}
-
-void PanelButton(Scene& s, Transform& parent, const std::string& name, const std::string& label,
-                 Vec2 position, Vec2 size, Vec4 colour, const std::shared_ptr<Sprite>& sprite,
-                 ShareSheet& sheet, const std::string& operation, int fontSize) {
-    GameObject& o = Element(s, parent, name, kMiddle, position, size);
-    Picture(o, colour, sprite);
-    o.AddComponent<Button>().AddListener(sheet, operation);
-    Label(s, o.transform(), "Label", label, {0, 0}, size, fontSize);
-}
+using namespace ui;
 
 }  // namespace
 
@@ -87,36 +47,24 @@ void ShareSheet::Share(const std::string& subject, const std::string& text) {
 }
 
 ShareSheet& ShareSheet::Build(Scene& s) {
-    const Vec2 cardSize{640, 400}, buttonSize{260, 72}, closeSize{68, 68};
-    // Pictures made at the size they are drawn keep their corners round rather than stretched.
-    static const std::shared_ptr<Sprite> cardPicture = Sprite::RoundedRect(640, 400, 34);
-    static const std::shared_ptr<Sprite> buttonPicture = Sprite::RoundedRect(260, 72, 24);
-    static const std::shared_ptr<Sprite> disc = Sprite::Circle(68);
-
+    const Vec2 cardSize{680, 440}, buttonSize{280, 84};
     GameObject& root = s.CreateGameObject("ShareSheet");
     root.SetActive(false);  // shown by Show, once it has its text
     RectTransform::Of(root);
-    root.AddComponent<Canvas>().sortOrder = kSortOrder;
+    root.AddComponent<sq::Canvas>().sortOrder = kSortOrder;
     ShareSheet& sheet = root.AddComponent<ShareSheet>();
 
-    // The dim layer takes every pointer, so nothing behind the panel reacts while it is up.
-    GameObject& dim = s.CreateGameObject("Dim", &root.transform());
-    RectTransform& dimRect = RectTransform::Of(dim);
-    dimRect.SetAnchors({0, 0}, {1, 1});
-    dimRect.SetSizeDelta({0, 0});
-    Picture(dim, kDim, nullptr);
-
-    GameObject& card = Element(s, root.transform(), "Card", kMiddle, {0, 0}, cardSize);
-    Picture(card, kCard, cardPicture);
+    // The dim layer takes every pointer, so nothing behind the solid card reacts while it is up.
+    Panel(s, root.transform(), "Dim", kStretch, {0, 0}, {0, 0}, kDim);
+    Image& card = Box(s, root.transform(), "Card", kCentre, {0, 0}, cardSize, kDialogueStyle);
     Transform& c = card.transform();
-    Label(s, c, "Title", "Share Via", {0, 135}, {560, 80}, 52);
-    sheet.message_ = Label(s, c, "Message", "", {0, 40}, {560, 110}, 20, kSoftText);
-    PanelButton(s, c, "CopyBtn", "Copy", {-150, -80}, buttonSize, kBlue, buttonPicture, sheet, "Copy", 28);
-    PanelButton(s, c, "EmailBtn", "E-mail", {150, -80}, buttonSize, kGreen, buttonPicture, sheet, "Email",
-                28);
-    sheet.status_ = Label(s, c, "Status", "", {0, -150}, {560, 40}, 20, kSoftText);
-    PanelButton(s, c, "CloseBtn", "X", {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, closeSize, kRed, disc,
-                sheet, "Close", 28);
+    Label(s, c, "Title", "Share Via", kTop, {0, -22}, {520, 76}, kTitleText);
+    sheet.message_ = BodyText(s, c, "Message", "", kTop, {0, -104}, {600, 130});
+    TextButton(s, c, "CopyBtn", "Copy", kBottom, {-155, 84}, buttonSize, Accent(kBlue), sheet, "Copy");
+    TextButton(s, c, "EmailBtn", "E-mail", kBottom, {155, 84}, buttonSize, kPrimary, sheet, "Email");
+    sheet.status_ = BodyText(s, c, "Status", "", kBottom, {0, 22}, {600, 50}, kMinText);
+    TextButton(s, c, "CloseBtn", "X", kCentre, cardSize / 2.f - Vec2(50, 50), {76, 76}, kDanger, sheet,
+               "Close");
     return sheet;
 }
 

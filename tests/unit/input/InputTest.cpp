@@ -86,6 +86,7 @@ TEST(InputScript, LinesAreCheckedUpFront) {
         {R"({"frame":1,"type":"click"})", "field \"path\""},
         {R"({"frame":1,"type":"teleport"})", "unknown type 'teleport'"},
         {R"({"frame":1,"type":"click","path":"A","wait":"yes"})", "field \"wait\": expected true or false"},
+        {R"({"frame":1,"type":"quit","wait":true})", "a quit that waits names the button it waits for"},
     };
     for (auto [text, want] : bad) {
         InputScript s;
@@ -145,6 +146,26 @@ TEST(InputScript, AWaitingClickHoldsTheScriptUntilItsButtonCanBeClicked) {
     EXPECT_EQ(clicked[0].first, "A");
     EXPECT_EQ(clicked[1].second, clicked[0].second + 1) << "one waited click a frame";
     EXPECT_TRUE(Input::GetKey(KeyCode::J));
+    EXPECT_TRUE(s.finished());
+}
+
+// A quit that waits ends the run on the first frame its button can be clicked, and clicks nothing.
+TEST(InputScript, AWaitingQuitEndsTheRunOnceItsButtonIsUp) {
+    test::TestWorld w;
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse(R"({"frame":0,"type":"quit","path":"A","wait":true})", "x", error)) << error;
+    bool clickable = false;
+    int clicks = 0;
+    s.SetClickableCheck([&](Scene&, std::string_view path) { return clickable && path == "A"; });
+    s.SetClickHandler([&](Scene&, std::string_view) { return ++clicks, true; });
+    w.engine().SetInputHook([&] { s.Feed(Time::frameCount(), Time::unscaledTime(), w.scene()); });
+    w.Step(3);
+    EXPECT_FALSE(Application::quitRequested());
+    clickable = true;
+    w.Step();
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(s.finished());
 }
 

@@ -136,25 +136,39 @@ TEST(LevelSelection, BackLeadsToTheStoreAndModesBackToTheModeChoice) {
     EXPECT_TRUE(menu.Shown(kPanels + "StorePanel"));
 }
 
-// Next loads the scene at index 2 in the background after its own wait, with the level number untouched.
-TEST(LevelSelection, NextKeepsTheLevelNumberAndLoadsBehindTheCover) {
-    MenuWorld menu;
+// Next loads the scene at index 2 in the background after its own wait. A level chosen in this run keeps its
+// number; before any was chosen, Next plays the newest unlocked level instead of a level 0 that is not there.
+TEST(LevelSelection, NextPlaysTheChosenLevelOrElseTheNewestUnlocked) {
+    struct Case {
+        const char* name;
+        int stored, levelNoBefore, levelNoAfter;
+    } cases[] = {
+        {"a level chosen in this run", 8, 3, 3},
+        {"none chosen yet", 8, 0, 8},
+        {"none chosen, first run", 1, 0, 1},
+        {"none chosen, a stored level past the list", 25, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld menu([&] { Prefs::SetInt("level", c.stored); });
+        LevelSelControler::Level_No = c.levelNoBefore;
+        menu.Click(kPanels + "MenuPanel/PlayBtn");
+        menu.Click(kPanels + "StorePanel/ActionColumn/SelectBtn");
+        menu.Click(kLevels + "NextBtn");
+        EXPECT_TRUE(menu.Shown(test::kLoading));
+        EXPECT_FALSE(menu.Shown(kPanels + "LevelSelectionPanel"));
+        menu.world().StepSeconds(MenuWorld::tuning().nextLoadDelay - 2 * test::TestWorld::kFrame);
+        EXPECT_FALSE(MenuControler::instance->asyncLoader);
+        menu.world().Step(2);
+        ASSERT_TRUE(MenuControler::instance->asyncLoader) << "the background load has started";
+        // A background load takes a few frames; the scene at index 2 then replaces the menu.
+        std::shared_ptr<AsyncOperation> load = MenuControler::instance->asyncLoader;
+        for (int frame = 0; frame < 600 && !load->isDone; ++frame) menu.world().Step();
+        menu.world().Step();
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Gameplay");
+        EXPECT_EQ(LevelSelControler::Level_No, c.levelNoAfter);
+    }
     LevelSelControler::Level_No = 0;
-    menu.Click(kPanels + "MenuPanel/PlayBtn");
-    menu.Click(kPanels + "StorePanel/ActionColumn/SelectBtn");
-    menu.Click(kLevels + "NextBtn");
-    EXPECT_TRUE(menu.Shown(test::kLoading));
-    EXPECT_FALSE(menu.Shown(kPanels + "LevelSelectionPanel"));
-    menu.world().StepSeconds(MenuWorld::tuning().nextLoadDelay - 2 * test::TestWorld::kFrame);
-    EXPECT_FALSE(MenuControler::instance->asyncLoader);
-    menu.world().Step(2);
-    ASSERT_TRUE(MenuControler::instance->asyncLoader) << "the background load has started";
-    // A background load takes a few frames; the scene at index 2 then replaces the menu.
-    std::shared_ptr<AsyncOperation> load = MenuControler::instance->asyncLoader;
-    for (int frame = 0; frame < 600 && !load->isDone; ++frame) menu.world().Step();
-    menu.world().Step();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Gameplay");
-    EXPECT_EQ(LevelSelControler::Level_No, 0);
 }
 
 }  // namespace

@@ -48,6 +48,47 @@ bool Has(const std::vector<ImVec2>& ps, ImVec2 p) {
                        [&](ImVec2 q) { return std::abs(q.x - p.x) < 1e-3f && std::abs(q.y - p.y) < 1e-3f; });
 }
 
+// A rounded shape keeps its corner radius however wide it is: along its top edge the outline runs straight
+// from one radius in from the left to one radius in from the right.
+TEST_F(Draw, RoundedCornersKeepTheirRadiusAtEveryWidth) {
+    constexpr float kRadius = 20;
+    for (float width : {100.f, 400.f, 1000.f}) {
+        SCOPED_TRACE(width);
+        Image& box = Add("Box" + std::to_string(static_cast<int>(width)), {100, 100}, {width, 80});
+        box.cornerRadius = kRadius;
+        const ImDrawList& l = Frame();
+        // The topmost outline (the anti-aliased fringe, half a pixel out) is the straight part of the top
+        // edge.
+        float top = 1e9f, left = 1e9f, right = -1e9f;
+        for (const ImDrawVert& v : l.VtxBuffer) top = std::min(top, v.pos.y);
+        EXPECT_NEAR(top, 720 - 180, 1.f);
+        for (const ImDrawVert& v : l.VtxBuffer)
+            if (std::abs(v.pos.y - top) < 0.01f)
+                left = std::min(left, v.pos.x), right = std::max(right, v.pos.x);
+        EXPECT_NEAR(left, 100 + kRadius, 1.5f);
+        EXPECT_NEAR(right, 100 + width - kRadius, 1.5f);
+        box.gameObject().SetActive(false);
+    }
+}
+
+// Greyed out, a button stays solid (nothing of the stage shows through it) and loses its colour.
+TEST_F(Draw, AGreyedButtonIsSolidAndGrey) {
+    int clicks = 0;
+    Button& b = world.AddButton("Buy", {100, 100}, {200, 80}, &clicks);
+    b.GetComponent<Image>()->color = {0.25f, 0.72f, 0.33f, 1};
+    for (bool interactable : {false, true}) {
+        b.interactable = interactable;
+        b.greyed = interactable;  // greyed but still pressable
+        const ImDrawList& l = Frame();
+        ASSERT_GT(l.VtxBuffer.Size, 0);
+        ImVec4 c = ImGui::ColorConvertU32ToFloat4(l.VtxBuffer[0].col);
+        EXPECT_EQ(c.w, 1.f);
+        EXPECT_NEAR(c.x, c.y, 0.12f) << "grey, not green";
+    }
+    world.Step();
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Draw, FilledImagesDrawOnlyTheirPart) {
     Image& bar = Add("Bar", {100, 100}, {200, 20});
     struct Case {

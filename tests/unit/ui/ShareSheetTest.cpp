@@ -98,7 +98,7 @@ TEST_F(ShareSheetTest, EmailOpensAPercentEncodedMailtoAddressAndCloses) {
               "&body=Play%20now%3A%20https%3A%2F%2Fx.example%2F%3Fa%3D1%26b%3D2%0ABye");
     auto clicks = trace.Events("click");
     ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0]["calls"], "ShareSheet.Email");
+    EXPECT_EQ(clicks[0]["calls"], nlohmann::json::array({"ShareSheet.Email"}));
     w.Step();
     EXPECT_FALSE(Shown(w.scene()));
 }

@@ -132,11 +132,14 @@ TEST(TraceEvents, ACopyTracesUnderItsOwnPath) {
     EXPECT_EQ(images[0]["path"], pic.path());
 }
 
-TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
+TEST(ButtonCalls, ClickLineAndListingNameEveryOperationItsArgumentAndItsRectangle) {
     test::UiWorld w;
     Panel& panel = w.Create("Menu").AddComponent<Panel>();
     GameObject& hidden = w.Create("Hidden", &w.canvas().transform());
     hidden.SetActive(false);
+    RectTransform& hiddenRect = RectTransform::Of(hidden);
+    hiddenRect.SetAnchors({0, 0}, {1, 1});
+    hiddenRect.SetSizeDelta({0, 0});
     int lambdaClicks = 0;
     struct Row {
         std::string path;
@@ -145,31 +148,43 @@ TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
         bool shown, interactable;
     };
     std::vector<Row> rows = {
-        {"HUD/Play", [&](Button& b) { b.AddListener(panel, "OnclickPlay"); }, "Panel.OnclickPlay", nullptr,
-         true, true},
-        {"HUD/Level3", [&](Button& b) { b.AddListener(panel, "onClickLevel", 3); }, "Panel.onClickLevel", 3,
-         true, true},
+        {"HUD/Play", [&](Button& b) { b.AddListener(panel, "OnclickPlay"); },
+         json::array({"Panel.OnclickPlay"}), nullptr, true, true},
+        {"HUD/Level3", [&](Button& b) { b.AddListener(panel, "onClickLevel", 3); },
+         json::array({"Panel.onClickLevel"}), 3, true, true},
         {"HUD/Pick",
          [&](Button& b) {
              b.AddListener([&] { ++lambdaClicks; });  // a click sound comes first on many buttons
              b.AddListener(panel, "OnPicked", std::string("Gorilla"));
          },
-         "Panel.OnPicked", "Gorilla", true, true},
+         json::array({"Panel.OnPicked"}), "Gorilla", true, true},
+        // Every operation a click calls, in the order it calls them.
+        {"HUD/Share",
+         [&](Button& b) {
+             b.AddListener(panel, "OnPicked", std::string("Shared"));
+             b.AddListener([&] { ++lambdaClicks; });
+             b.AddListener(panel, "OnclickPlay");
+         },
+         json::array({"Panel.OnPicked", "Panel.OnclickPlay"}), "Shared", true, true},
         {"HUD/Locked",
          [&](Button& b) {
              b.AddListener(panel, "onClickLevel", 7);
              b.interactable = false;
          },
-         "Panel.onClickLevel", 7, true, false},
-        {"HUD/Plain", [&](Button& b) { b.AddListener([&] { ++lambdaClicks; }); }, nullptr, nullptr, true,
-         true},
-        {"HUD/Hidden/Back", [&](Button& b) { b.AddListener(panel, "OnclickPlay"); }, "Panel.OnclickPlay",
-         nullptr, false, true},
+         json::array({"Panel.onClickLevel"}), 7, true, false},
+        {"HUD/Plain", [&](Button& b) { b.AddListener([&] { ++lambdaClicks; }); }, json::array(), nullptr,
+         true, true},
+        {"HUD/Hidden/Back", [&](Button& b) { b.AddListener(panel, "OnclickPlay"); },
+         json::array({"Panel.OnclickPlay"}), nullptr, false, true},
     };
-    for (Row& r : rows) {
+    // Each button at its own place and size, so the listing's rectangle tells them apart.
+    auto rectOf = [](size_t i) { return json::array({20 * i, 30 + i, 10 + i, 12}); };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row& r = rows[i];
         std::string name = r.path.substr(r.path.rfind('/') + 1);
         Transform* parent = r.path.starts_with("HUD/Hidden/") ? &hidden.transform() : nullptr;
-        r.bind(w.AddImage(name, {0, 0}, {10, 10}, parent).AddComponent<Button>());
+        const Vec2 at(20.f * i, 30.f + i), size(10.f + i, 12.f);
+        r.bind(w.AddImage(name, at, size, parent).AddComponent<Button>());
     }
 
     std::vector<json> listed = ListButtons(w.scene());
@@ -182,6 +197,7 @@ TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
                                    {"path", r.path},
                                    {"calls", r.calls},
                                    {"argument", r.argument},
+                                   {"rect", rectOf(i)},
                                    {"shown", r.shown},
                                    {"interactable", r.interactable}}));
         if (r.shown && r.interactable) {
@@ -189,15 +205,15 @@ TEST(ButtonCalls, ClickLineAndListingNameTheOperationAndItsArgument) {
             EXPECT_EQ(trace.Events("click").back()["calls"], r.calls);
         }
     }
-    EXPECT_EQ(panel.plays, 1);
+    EXPECT_EQ(panel.plays, 2);
     EXPECT_EQ(panel.lastLevel, 3);
-    EXPECT_EQ(panel.picked, "Gorilla");
-    EXPECT_EQ(lambdaClicks, 2);
+    EXPECT_EQ(panel.picked, "Shared");
+    EXPECT_EQ(lambdaClicks, 3);
 
     // A button whose target is gone still says what it was made to call.
     w.scene().Destroy(panel.gameObject());
     w.Step();
-    EXPECT_EQ(ListButtons(w.scene())[0]["calls"], "Panel.OnclickPlay");
+    EXPECT_EQ(ListButtons(w.scene())[0]["calls"], json::array({"Panel.OnclickPlay"}));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The render scale from the settings file and the dynamic resolution that holds the frame rate.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderScale.h"
+
+namespace sq {
+namespace {
+
+TEST(RenderScaleSetting, ReadsOnlyPlainNumbersFromHalfToOne) {
+    struct Case {
+        std::string text;
+        bool ok;
+        float value;
+    };
+    for (const Case& c : std::vector<Case>{{"1", true, 1.f},
+                                           {"0.5", true, 0.5f},
+                                           {"0.75", true, 0.75f},
+                                           {"1.0", true, 1.f},
+                                           {"0.49", false, 0},
+                                           {"1.01", false, 0},
+                                           {"", false, 0},
+                                           {"0.7x", false, 0},
+                                           {"nan", false, 0},
+                                           {"7e-1", false, 0},
+                                           {" 0.7", false, 0}}) {
+        float out = -1.f;
+        EXPECT_EQ(RenderScale::Parse(c.text, out), c.ok) << c.text;
+        EXPECT_FLOAT_EQ(out, c.ok ? c.value : -1.f) << c.text;
+    }
+}
+
+constexpr double kBudget = 1000.0 / 60;
+
+// Feeds frames of `ms` until the scale stops moving (or a long while has gone).
+float SettleAt(RenderScale& rs, double ms) {
+    for (int i = 0; i < 5000; ++i) rs.Feed(ms, kBudget);
+    return rs.current();
+}
+
+TEST(DynamicResolution, StepsDownToTheFloorWhileSlowAndBackUpToTheChoiceWithRoom) {
+    RenderScale rs;
+    rs.SetChoice(0.9f);
+    rs.SetDynamic(true);
+    EXPECT_FLOAT_EQ(rs.current(), 0.9f);
+    rs.Feed(kBudget * 2, kBudget);
+    EXPECT_FLOAT_EQ(rs.current(), 0.9f) << "one slow frame moves nothing";
+    EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 2), RenderScale::kLowest);
+    EXPECT_TRUE(rs.atLowest());
+    EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 0.8), RenderScale::kLowest) << "inside the band: the scale holds";
+    EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 0.3), 0.9f) << "never above the player's choice";
+    EXPECT_FALSE(rs.atLowest());
+}
+
+TEST(DynamicResolution, OffKeepsThePlayersChoiceWhateverTheFrames) {
+    RenderScale rs;
+    rs.SetChoice(0.8f);
+    rs.SetDynamic(false);
+    EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 3), 0.8f);
+    rs.SetDynamic(true);
+    SettleAt(rs, kBudget * 3);
+    rs.SetDynamic(false);
+    EXPECT_FLOAT_EQ(rs.current(), 0.8f) << "turning it off goes back to the choice";
+    rs.SetChoice(0.1f);
+    EXPECT_FLOAT_EQ(rs.current(), RenderScale::kLowest);
+    rs.SetChoice(3.f);
+    EXPECT_FLOAT_EQ(rs.current(), 1.f);
+}
+
+}  // namespace
+}  // namespace sq
