@@ -295,6 +295,8 @@ TEST(MenuFlow, BrokenMenuDataEndsTheRunWithCodeOne) {
         {"store.json", "/monsters/1/price", 1e10, "MenuScene",
          "monsters[1].price\": expected a whole number"},
         {"mainmenu.json", "/loadingSceneSeconds", "soon", "LoadingScene", "loadingSceneSeconds"},
+        // The store's purchase sparks are particles: without them the menu once died building its store.
+        {"particles.json", "/presets/0/emissionRate", "soon", "MenuScene", "presets[0].emissionRate"},
         {"mainmenu.json", "/levelCount", 2147483647, "MainMenu", "levelCount\": must be between 1 and 40"},
     };
     for (const Case& c : cases) {
