@@ -8,12 +8,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/InterfaceHooks.h"
+#include "platform/app/WebPage.h"
 #include "platform/app/WindowDriver.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -41,6 +44,7 @@ struct Args {
     std::optional<std::string> seed;
     std::string size = "1280x720";
     std::string screenshot;
+    std::vector<std::string> screenshotEvery;  // N DIR
     std::string logLevel = "info";
     std::string trace;
     std::string input;
@@ -51,7 +55,8 @@ struct Args {
 constexpr const char* kUsage =
     "usage: streetquake [--headless] [--scene NAME] [--level N] [--bot] [--frames N] [--seconds S]\n"
     "                   [--prefs FILE] [--data DIR] [--seed N] [--size WxH] [--screenshot FILE]\n"
-    "                   [--log-level debug|info|error|off] [--trace FILE] [--input FILE] [--list-buttons]\n"
+    "                   [--screenshot-every N DIR] [--log-level debug|info|error|off] [--trace FILE] "
+    "[--input FILE] [--list-buttons]\n"
     "                   [--list-labels]\n";
 
 int BadArgument(const std::string& message) {
@@ -66,13 +71,6 @@ bool ParseDecimal(std::string_view text, T& out) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
-}
-
-// A finite decimal number of seconds; "nan", "inf" and values past a double's range are refused.
-bool ParseSeconds(std::string_view text, double& out) {
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -94,6 +92,7 @@ void PrintListings(const Args& a, sq::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sq::WebPage page(argc, argv);
     Args a;
     CLI::App cli{"Streetquake: a monster brawler in the city.", "streetquake"};
     cli.set_help_flag("-h,--help", "Show this help and exit");
@@ -109,6 +108,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", a.seed, "Seed of the random generator, for reproducible runs");
     cli.add_option("--size", a.size, "Window size, WIDTHxHEIGHT");
     cli.add_option("--screenshot", a.screenshot, "Save a PNG of the last frame (window only)");
+    cli.add_option("--screenshot-every", a.screenshotEvery,
+                   "Save a PNG of every N-th frame into DIR (window only)")
+        ->expected(2)
+        ->type_name("N DIR");
     cli.add_option("--log-level", a.logLevel, "Development log level")
         ->check(CLI::IsMember({"debug", "info", "error", "off"}));
     cli.add_option("--trace", a.trace, "Write one JSON line per thing that happens to this file");
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--list-labels", a.listLabels,
                  "When the run ends, print one JSON line per label shown, with the space its text takes");
     try {
-        cli.parse(argc, argv);
+        cli.parse(page.argc(), page.argv());
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
     }
     std::optional<double> seconds;
     if (double n = 0; a.seconds) {
-        if (!ParseSeconds(*a.seconds, n) || n <= 0)
+        if (!sq::ParseFixedDecimal(*a.seconds, n) || n <= 0)
             return BadArgument("--seconds: expected a positive number of seconds, got " + *a.seconds);
         seconds = n;
     }
@@ -151,6 +154,18 @@ int main(int argc, char** argv) {
         return BadArgument("--size: '" + a.size + "' is not WIDTHxHEIGHT (320x240 to 7680x4320)");
     if (a.headless && !a.screenshot.empty())
         return BadArgument("--screenshot: a headless run draws nothing; drop --headless");
+    uint64_t shotEvery = 0;
+    if (!a.screenshotEvery.empty()) {
+        if (a.headless)
+            return BadArgument("--screenshot-every: a headless run draws nothing; drop --headless");
+        if (!ParseDecimal(a.screenshotEvery[0], shotEvery) || shotEvery == 0)
+            return BadArgument("--screenshot-every: expected a positive whole number of frames, got " +
+                               a.screenshotEvery[0]);
+        std::error_code ec;
+        std::filesystem::create_directories(a.screenshotEvery[1], ec);
+        if (!std::filesystem::is_directory(a.screenshotEvery[1], ec))
+            return BadArgument("--screenshot-every: cannot make the folder '" + a.screenshotEvery[1] + "'");
+    }
 
     sq::LogLevel level = sq::LogLevel::Info;
     sq::Log::ParseLevel(a.logLevel, level);
@@ -208,23 +223,22 @@ int main(int argc, char** argv) {
     else
         engine.Boot(a.scene);
 
-    int code = 0;
-    if (a.headless) {
-        code = sq::HeadlessDriver::Run(engine, frames, seconds);
-    } else {
-        sq::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        sq::WindowDriver driver(window);
-        sq::InstallInterface(driver);
-        if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
-        code = driver.Run(engine, frames, seconds);
-        // Measuring text needs the window's fonts, so the listings come before the window closes.
+    // What ends every run, whatever drove its frames. A window's run calls it before the window closes:
+    // measuring text needs the window's fonts.
+    auto finish = [&](int code) {
         PrintListings(a, engine);
-    }
-    if (a.headless) PrintListings(a, engine);
-    sq::Prefs::Close();
-    sq::Trace::Emit("exit", {{"code", code}});
-    sq::Trace::Close();
-    return code;
+        sq::Prefs::Close();
+        sq::Trace::Emit("exit", {{"code", code}});
+        sq::Trace::Close();
+        return code;
+    };
+    if (a.headless) return finish(sq::HeadlessDriver::Run(engine, frames, seconds));
+    sq::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    sq::WindowDriver driver(window);
+    sq::InstallInterface(driver);
+    if (!a.screenshot.empty()) driver.RequestScreenshot(a.screenshot);
+    if (shotEvery) driver.RequestScreenshotEvery(shotEvery, a.screenshotEvery[1]);
+    return driver.Run(engine, frames, seconds, finish);
 }

@@ -1,6 +1,7 @@
 #include "combat/DestroyCar.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/effects/Breakable.h"
 #include "platform/physics/Collision.h"
 
 namespace sq {
@@ -19,6 +20,8 @@ void DestroyCar::BumpedBy(const GameObject& other) {
     Transform& broken = *ChildBus;
     broken.SetParent(nullptr, true);
     broken.gameObject().SetActive(true);
+    // The whole bus bursts apart around its wreck.
+    if (auto* pieces = GetComponentInChildren<Breakable>()) pieces->Break();
     gameObject().SetActive(false);
 }
 

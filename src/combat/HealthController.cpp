@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/EnemyAI.h"
+#include "combat/HitFeel.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
@@ -37,6 +38,7 @@ void HealthController::HealthDeduct(float damage) {
         return Log::Error("'{}': damage that is not a number ignored", gameObject().name);
     power = std::max(power - damage, 0.f);
     if (isPlayer) {
+        HitFeel::PlayerHurt(scene(), damage);
         hud->UpdateHealthBar(power);
         // The stain is a template, kept inactive; its copy splashes when it appears.
         scene()

@@ -1,11 +1,13 @@
 #include "combat/MobileControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/CharacterControl.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Image.h"
@@ -38,6 +40,21 @@ void MobileControl::Awake() {
     joystickImgLook = ImageOf(look ? look->GetChild(0) : nullptr);
     charController = player ? player->GetComponent<CharacterController>() : nullptr;
     TakeBase();
+}
+
+void MobileControl::TraceTouch(const char* control, const char* phase) const {
+    if (!Trace::enabled() || !player) return;
+    Vec3 at = player->transform().position();
+    float tilt = camLook ? camLook->localEulerAngles().x : 0.f;
+    if (tilt > 180.f) tilt -= 360.f;
+    // The heading from the facing itself: Euler angles may spell the same turn as (180, 180 - y, 180).
+    Vec3 facing = player->transform().forward();
+    float heading = glm::degrees(std::atan2(facing.x, facing.z));
+    Trace::Emit("touch_control", {{"control", control},
+                                  {"phase", phase},
+                                  {"position", {at.x, at.y, at.z}},
+                                  {"heading", heading},
+                                  {"tilt", tilt}});
 }
 
 void MobileControl::TakeBase() {
@@ -75,6 +92,7 @@ void MobileControl::OnPointerDown(const PointerEventData& e) {
         if (!chosen) throw MissingReference("stick image");
     }
     chosen->transform().SetPosition({p.x, p.y, 0});
+    TraceTouch(toqueLook && chosen == imgLook.get() ? "look" : "stick", "down");
     OnDrag(e);
 }
 
@@ -100,9 +118,11 @@ void MobileControl::OnDrag(const PointerEventData& e) {
 
 void MobileControl::OnPointerUp(const PointerEventData& e) {
     if (e.position.x > HalfWidth()) {
+        if (toqueLook) TraceTouch("look", "up");
         toqueLook = false;  // the view keeps its angle
         return;
     }
+    if (toqueAnalogic) TraceTouch("stick", "up");
     inputVectorAnalogic = Vec3(0);
     toqueAnalogic = false;
     RectTransform::Of(joystickImgAnalog->gameObject()).SetAnchoredPosition({0, 0});

@@ -49,6 +49,8 @@ public:
 protected:
     // Heading and tilt now become the look pad's base.
     void TakeBase();
+    // A finger takes or leaves the stick or the look pad: where the monster is and where it looks then.
+    void TraceTouch(const char* control, const char* phase) const;
 };
 
 }  // namespace sq

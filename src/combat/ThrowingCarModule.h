@@ -22,6 +22,10 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerStay(Collider& other) override;
+    void OnCollisionEnter(Collision& collision) override;
+
+private:
+    bool landed_ = false;
 };
 
 }  // namespace sq

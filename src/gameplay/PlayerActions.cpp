@@ -1,5 +1,6 @@
 // The play controller's action buttons: punch, kick, the special attack, and lifting and throwing a car.
 #include "combat/CarLift.h"
+#include "combat/HitFeel.h"
 #include "combat/ThrowingCarModule.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
@@ -55,6 +56,7 @@ Routine GameManager::StartCarck() {
     AttackAnim->transform().SetPosition(at);
     AttackAnim->SetActive(true);
     Attack = true;
+    HitFeel::Blast(scene());
 }
 
 void GameManager::OnLiftingPressed() {

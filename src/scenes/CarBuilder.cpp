@@ -4,6 +4,7 @@
 
 #include "combat/CarTrigger.h"
 #include "combat/DestroyCar.h"
+#include "combat/HitFeel.h"
 #include "combat/KillEverything.h"
 #include "combat/NavMeshMovementTraffic.h"
 #include "combat/ThrowingCarModule.h"
@@ -103,7 +104,7 @@ GameObject& CarBuilder::Parked(Scene& scene, Transform& parent, const PropPlace&
     // The body's box reaches down to the wheels' bottom, so the car rests on the road.
     Box(car, {1.9f, 0.9f, 4.4f}, {0, kGround + 0.45f, 0});
     car.AddComponent<Rigidbody>().SetMass(kParkedMass);
-    Model(car, paint, false);
+    HitFeel::MakeCarPartsBreakable(Model(car, paint, false));
     GameObject& frame = scene.CreateGameObject("Frame", &car.transform());
     Box(frame, {1.8f, 1.35f, 4.3f}, {0, kGround + 0.675f, 0});
     GameObject& killer = scene.CreateGameObject("enemyKiller", &car.transform());
@@ -179,6 +180,7 @@ GameObject& CarBuilder::Bus(Scene& scene, Transform& parent, const PropPlace& pl
     const float floor = -kBusSize.y / 2;
     GameObject& model = scene.CreateGameObject("Model", &bus.transform());
     const auto& paint = kit.carPaints[2 % kit.carPaints.size()];
+    HitFeel::MakeBreakable(model);
     FighterParts::Add(&model, "Body", Shape::Box, paint, {0, 0.15f, 0}, {2.4f, 2.3f, 10.f});
     FighterParts::Add(&model, "Windows", Shape::Box, kit.carGlass, {0, 0.65f, 0}, {2.44f, 0.8f, 9.f});
     FighterParts::Add(&model, "Windscreen", Shape::Box, kit.carGlass, {0, 0.45f, 4.98f}, {2.1f, 1.3f, 0.06f});

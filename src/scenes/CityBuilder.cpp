@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/FollowCamera.h"
+#include "combat/HitFeel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
@@ -230,6 +231,7 @@ void Lamp(Scene& scene, Transform& parent, const PropPlace& p) {
     Solid(lamp, {0.3f, 5, 0.3f}, {0, 2.5f, 0});
     ViewBlocker(scene, lamp, {0.5f, 0.4f, 1.6f}, {0, 4.9f, 0.65f});
     CastNoShadows(lamp);
+    HitFeel::MakeFurnitureBreakable(lamp);
 }
 
 void Tree(Scene& scene, Transform& parent, const PropPlace& p, int index) {
@@ -255,6 +257,7 @@ void Bench(Scene& scene, Transform& parent, const PropPlace& p) {
     Solid(bench, {1.8f, 0.96f, 0.56f}, {0, 0.48f, -0.02f});
     Obstacle(bench, {1.8f, 0.56f});
     CastNoShadows(bench);
+    HitFeel::MakeFurnitureBreakable(bench);
 }
 
 void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
@@ -265,6 +268,7 @@ void Planter(Scene& scene, Transform& parent, const PropPlace& p) {
     Solid(planter, {1.5f, 0.6f, 1.5f}, {0, 0.3f, 0});
     Obstacle(planter, {1.5f, 1.5f});
     CastNoShadows(planter);
+    HitFeel::MakeFurnitureBreakable(planter);
 }
 
 void Furniture(Scene& scene, Transform& city) {

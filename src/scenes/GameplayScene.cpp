@@ -4,6 +4,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/FollowCamera.h"
 #include "combat/FrontView.h"
+#include "combat/HitFeel.h"
 #include "combat/KillEverything.h"
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"
@@ -15,6 +16,8 @@
 #include "platform/core/HideAfter.h"
 #include "platform/core/Primitives.h"
 #include "platform/core/Scene.h"
+#include "platform/effects/CameraShake.h"
+#include "platform/effects/OrbitCamera.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -114,12 +117,12 @@ void BuildGameplay(Scene& s) {
     // The spawner is made first, so it places the level before anyone else wakes up.
     GameObject& spawnerObject = s.CreateGameObject("LevelSpawner");
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
-    // Each reader names its own fault; without any of the five the level refuses to open (the monsters'
+    // Each reader names its own fault; without any of them the level refuses to open (the monsters'
     // strength is the store's).
     const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(),
-               looks = LevelAppearanceReadable(), store = StoreData::Read();
+               looks = LevelAppearanceReadable(), store = StoreData::Read(), feelData = FeelTuning::Load();
     const CityLayout* layout = CityLayout::Load();
-    if (!tuning || !particles || !looks || !layout || !store) {
+    if (!tuning || !particles || !looks || !layout || !store || !feelData) {
         spawner.dataReady = false;
         return;
     }
@@ -157,11 +160,28 @@ void BuildGameplay(Scene& s) {
     camObject.tag = "MainCamera";
     camObject.AddComponent<Camera>().fieldOfView = 60;
     camObject.AddComponent<FollowCamera>();
+    // After the follow camera, so the shake starts from the spot its wall sweep chose.
+    CameraShake& shake = camObject.AddComponent<CameraShake>();
+    shake.layerMask = ~(1 << FollowCamera::kPlayerLayer);
+    HitFeel& feel = camObject.AddComponent<HitFeel>();
+    feel.shake = shake;
+    feel.player = chosen;
     GameObject& winCam = s.CreateGameObject("WinCam");
     Camera& winLens = winCam.AddComponent<Camera>();
     winLens.depth = 5;
     winLens.fieldOfView = 50;
     winCam.AddComponent<FrontView>().target = chosen;
+    // Once round the dancer from the front view and back to it, behind the panel; a tap ends it.
+    OrbitCamera& orbit = winCam.AddComponent<OrbitCamera>();
+    orbit.target = chosen.transform();
+    orbit.targetOffset = {0, 1.6f, 0};
+    orbit.fromCurrentPose = true;
+    orbit.draggable = false;
+    orbit.skipOnTap = true;
+    if (const float seconds = FeelTuning::Load()->victoryOrbitSeconds; seconds > 0) {
+        orbit.speed = 360.f / seconds;
+        orbit.speedSeconds = seconds;
+    }
     winCam.SetActive(false);
 
     HudParts hud = BuildHud(s, gm);

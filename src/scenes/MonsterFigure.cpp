@@ -36,10 +36,6 @@ GameObject& BuildMonsterFigure(Scene& scene, int index, Transform& parent) {
     return root;
 }
 
-void Turntable::Update() {
-    transform().Rotate({0, 1, 0}, degreesPerSecond * Time::deltaTime());
-}
-
 void StageWithPanel::OnEnable() {
     if (stage) stage->SetActive(true);
 }

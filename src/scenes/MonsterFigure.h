@@ -2,6 +2,7 @@
 // A playable monster as the menus show it: the same rig, parts and animator as in play, standing idle, with
 // nothing that fights, moves or collides.
 #include "platform/core/Scene.h"
+#include "platform/effects/OrbitCamera.h"  // the stage's Turntable
 
 namespace sq {
 
@@ -10,13 +11,6 @@ class Behaviour;
 // Monster `index` (0..7) as a child of `parent`, active. An index out of range is reported and builds
 // monster 0.
 GameObject& BuildMonsterFigure(Scene& scene, int index, Transform& parent);
-
-// Turns its object about the vertical at a steady rate, in scaled time.
-class Turntable : public Behaviour {
-public:
-    float degreesPerSecond = 30.f;
-    void Update() override;
-};
 
 // Keeps a 3D stage shown exactly while the panel it sits on is shown, so its camera and light go with it.
 class StageWithPanel : public Behaviour {

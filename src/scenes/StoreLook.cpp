@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Primitives.h"
+#include "platform/effects/OrbitCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -73,6 +74,14 @@ Stage BuildStage(Scene& s, GameObject& panel, const std::string& name, Vec3 at, 
 
     GameObject& table = s.CreateGameObject("Turntable", &root.transform());
     table.AddComponent<Turntable>().degreesPerSecond = degreesPerSecond;
+    // A drag on the stage walks the camera round the monster; it starts on the spot it is placed at, looking
+    // at the monster's chest.
+    OrbitCamera& orbit = cam.AddComponent<OrbitCamera>();
+    orbit.target = table.transform();
+    orbit.targetOffset = {0, 1.27f, 0};
+    orbit.fromCurrentPose = true;
+    orbit.minPitch = 0;
+    orbit.maxPitch = 40;
     GameObject& top = s.CreateGameObject("Plinth", &table.transform());
     top.transform().SetLocalPosition({0, -0.15f, 0});
     top.AddComponent<MeshRenderer>(

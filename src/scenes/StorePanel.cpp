@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/effects/ExplodedView.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
@@ -163,6 +164,7 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     for (int i = 0; i < count; ++i) {
         const StoreData::Monster& m = data.monsters[static_cast<size_t>(i)];
         GameObject& figure = BuildMonsterFigure(s, i, *stage.turntable);
+        figure.AddComponent<ExplodedView>();  // a bought monster shows itself off
         figure.SetActive(i == 0);
         auto picture = storelook::Card(m.name + "Card", MonsterLooks::Get(i).colour);
         store.StoreElements.push_back({m.name, static_cast<float>(m.price), figure, picture});

@@ -139,6 +139,7 @@ void CarSelectionControler::PurchaseCar() {
         if (StoreManager* store = GetComponent<StoreManager>()) {
             store->ShowElement(k);
             store->ShowMessage("Purchased!");
+            store->ShowOff(k);
         }
         CarPurChaseCheck();
         return;

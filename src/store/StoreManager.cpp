@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/effects/ExplodedView.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -144,6 +145,7 @@ void StoreManager::Buy() {
         ShowCash();
         StoreCoins::MarkOwned(Index);
         ShowStoreElement();
+        ShowOff(Index);
         // The monster selection on the same panel shares the price label and the buttons.
         if (auto* cars = GetComponent<CarSelectionControler>()) cars->SelectCar(Index);
         ShowMessage("Purchased!");
@@ -151,6 +153,12 @@ void StoreManager::Buy() {
     }
     Log::Info("Not Enough Coins!");
     ShowMessage("Not Enough Coins!");
+}
+
+void StoreManager::ShowOff(int index) {
+    if (!HasElement(index)) return;
+    const Ref<GameObject>& model = StoreElements[static_cast<size_t>(index)]._Element;
+    if (auto* view = model ? model->GetComponent<ExplodedView>() : nullptr) view->Play();
 }
 
 void StoreManager::ShowMessage(const std::string& msg) {

@@ -46,6 +46,8 @@ public:
     void Next();
     void Previous();
     void Buy();
+    // A monster just bought shows itself off: its parts fly apart and back, when its model can.
+    void ShowOff(int index);
     void BackToMenu();
     void AddCashWatchVideo();
     void Monster1();

@@ -26,6 +26,10 @@ TEST(CommandLine, BadArgumentsNameTheArgumentShowUsageAndExit2) {
         {"--input", "/no/such/file"},
         {"--data", "/no/such/dir"},
         {"--headless", "--screenshot", "x.png"},
+        {"--headless", "--screenshot-every", "5", "/tmp"},
+        {"--screenshot-every", "0", "/tmp"},
+        {"--screenshot-every", "5"},
+        {"--screenshot-every", "5", "/proc/version/frames"},
     };
     for (const auto& args : cases) {
         test::GameRun r = RunGame(args);

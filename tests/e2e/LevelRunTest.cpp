@@ -96,6 +96,7 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
          "1", R"(city.json: field "buildings[0].footprint[0]": must be between -150 and 150 m)"},
         {"appearance.json", R"({"statueLooks": [], "enemyOutfits": [], "roads": [], "missionSkies": []})",
          "1", R"(appearance.json: field "statueLooks": must hold 6 to 64 entries)"},
+        {"feel.json", nullptr, "1", "feel.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,6 +1,7 @@
 // A real window under a virtual display: a lit box in front of the camera under a day sky, a few frames, and
 // the screenshot read back pixel by pixel.
 #define STB_IMAGE_IMPLEMENTATION
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <stb_image.h>
@@ -11,8 +12,10 @@
 
 #include "platform/app/InterfaceHooks.h"
 #include "platform/app/WindowDriver.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Primitives.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -167,6 +170,32 @@ TEST_F(WindowTest, UnwritableScreenshotFailsTheRunNamingThePath) {
     Log::ClearCaptured();
     EXPECT_EQ(window.Run(world.engine(), 2), 1);
     EXPECT_TRUE(Log::Contains("/nonexistent-folder/shot.png"));
+}
+
+// A page back from a background tab brings its focus loss and its return in one batch of events, since its
+// frames stopped meanwhile: the game still gets one frame without focus (to pause the level), then focus
+// again.
+TEST_F(WindowTest, FocusLostAndFoundInOneBatchStillGivesOneFrameWithoutFocus) {
+    struct FocusWatch : Behaviour {
+        std::vector<bool> seen;
+        void Update() override { seen.push_back(Application::isFocused()); }
+    };
+    FocusWatch* watch = nullptr;
+    test::TestWorld world([&](Scene& s) { watch = &s.CreateGameObject("Watch").AddComponent<FocusWatch>(); });
+    WindowDriver window;
+    int drawn = 0;
+    window.SetInterfaceHooks({}, [&](Scene&, Vec2) {
+        if (++drawn != 2) return;
+        for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = change;
+            SDL_PushEvent(&e);
+        }
+    });
+    ASSERT_EQ(window.Run(world.engine(), 5), 0) << window.error();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->seen, (std::vector<bool>{true, true, false, true, true}));
 }
 
 // Neither a display that is not there nor none at all may crash: one line, and a failed run.

@@ -9,14 +9,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include "platform/app/Engine.h"
 #include "platform/app/PngFile.h"
+#include "platform/app/WebPage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
@@ -104,6 +112,9 @@ struct WindowDriver::Impl {
     std::function<void()> interfaceSetup;
     std::function<void(Scene&, Vec2)> interfaceDraw;
     std::string screenshotPath;
+    uint64_t shotEvery = 0;
+    std::string shotFolder;
+    bool shotFailed = false;
     std::vector<uint8_t> lastFrame;
     int lastFrameWidth = 0, lastFrameHeight = 0;
 
@@ -116,6 +127,19 @@ struct WindowDriver::Impl {
     std::map<SDL_FingerID, int> fingers;  // SDL's finger ids → our small pointer ids
     int swapInterval = -2;
     bool closeRequested = false;
+    // Focus lost and found again within one batch of events (a page coming back from a background tab,
+    // whose frames stopped meanwhile) still gives the game one frame without focus, so the level pauses.
+    bool focusLostInBatch = false;
+    bool focusGainPending = false;
+
+    // The run in progress: the desktop's loop and the browser's frame callback both step it.
+    Engine* engine = nullptr;
+    std::optional<uint64_t> maxFrames;
+    std::optional<double> maxSeconds;
+    std::function<int(int)> atEnd;
+    uint64_t framesRun = 0;
+    double elapsed = 0;
+    Uint64 lastFrameStart = 0;
 
     ~Impl() { Close(); }
 
@@ -127,6 +151,7 @@ struct WindowDriver::Impl {
             imguiUp = false;
         }
         Clipboard::SetWriter({});
+        Rumble::SetDevice({});
         renderer.reset();  // while its context is still current
         for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
         controllers.clear();
@@ -182,6 +207,11 @@ struct WindowDriver::Impl {
     void Handle(const SDL_Event& e);
     void Pace(Uint64 frameStart);
     void DrawFrame(Scene& scene);
+    bool Step();
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* self);
+#endif
 };
 
 void WindowDriver::Impl::Handle(const SDL_Event& e) {
@@ -191,12 +221,19 @@ void WindowDriver::Impl::Handle(const SDL_Event& e) {
             closeRequested = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // A page the player leaves (another tab, a link opened, the phone locked) stops getting frames:
+            // it counts as losing focus, so the level pauses and the sound stops.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 Application::SetFocused(false);
                 Input::ReleaseAll();
                 fingers.clear();
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                Application::SetFocused(true);
+                focusLostInBatch = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                if (focusLostInBatch)
+                    focusGainPending = true;
+                else
+                    Application::SetFocused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateScreenSize();
             }
@@ -324,9 +361,20 @@ void WindowDriver::Impl::DrawFrame(Scene& scene) {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
-    if (!screenshotPath.empty()) {
+    uint64_t frame = Time::frameCount();
+    bool sequenceShot = shotEvery > 0 && frame % shotEvery == 0;
+    if (!screenshotPath.empty() || sequenceShot) {
         lastFrameWidth = static_cast<int>(size.x), lastFrameHeight = static_cast<int>(size.y);
         lastFrame = renderer->ReadPixels(lastFrameWidth, lastFrameHeight);
+    }
+    if (sequenceShot && !shotFailed) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
+        std::string path = (std::filesystem::path(shotFolder) / name).string();
+        if (!PngFile::Write(path, lastFrameWidth, lastFrameHeight, lastFrame)) {
+            Log::Error("cannot write the screenshot '{}'", path);
+            shotFailed = true;  // one report, and the run ends with 1
+        }
     }
 }
 
@@ -362,6 +410,11 @@ void WindowDriver::RequestScreenshot(std::string path) {
     impl_->screenshotPath = std::move(path);
 }
 
+void WindowDriver::RequestScreenshotEvery(uint64_t every, std::string folder) {
+    impl_->shotEvery = every;
+    impl_->shotFolder = std::move(folder);
+}
+
 const std::string& WindowDriver::error() const {
     return impl_->error;
 }
@@ -378,6 +431,11 @@ bool WindowDriver::Open() {
     Impl& d = *impl_;
     if (d.window) return true;
     auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the window: SDL's driver for it must be named, there is no display to find.
+    setenv("SDL_VIDEODRIVER", "emscripten", 0);
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER"))
         return d.Fail("no display to open a window on (DISPLAY is not set); run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -390,9 +448,23 @@ bool WindowDriver::Open() {
         return d.Fail(std::string("cannot reach the display '") +
                       (unset("DISPLAY") ? "" : std::getenv("DISPLAY")) + "'; run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("no game controllers: {}", SDL_GetError());
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 is OpenGL ES 3.0; the window takes the canvas's size on the page, and SDL's high-DPI flag
+    // makes its drawing buffer that size times the screen's pixel ratio.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    const char* glslVersion = "#version 300 es";
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1)
+        d.options.width = static_cast<int>(cssWidth), d.options.height = static_cast<int>(cssHeight);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const char* glslVersion = "#version 330 core";
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     int w = std::max(d.options.width, 64), h = std::max(d.options.height, 64);
@@ -411,7 +483,7 @@ bool WindowDriver::Open() {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the game
     ImGui_ImplSDL2_InitForOpenGL(d.window, d.context);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(glslVersion);
     d.imguiUp = true;
     if (d.interfaceSetup) d.interfaceSetup();
     d.UpdateScreenSize();
@@ -420,51 +492,99 @@ bool WindowDriver::Open() {
         Log::Error("the clipboard refused the text: {}", SDL_GetError());
         return false;
     });
+    Rumble::SetDevice([&d](float strength, float seconds) {
+        auto motor = static_cast<Uint16>(strength * 0xffff);
+        auto ms = static_cast<Uint32>(seconds * 1000.f);
+        for (auto& [id, c] : d.controllers) SDL_GameControllerRumble(c, motor, motor, ms);
+    });
+    WebPage::InstallServices();
     return true;
 }
 
-int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::optional<double> maxSeconds) {
-    Impl& d = *impl_;
-    if (!Open()) {
-        std::fprintf(stderr, "streetquake: %s\n", d.error.c_str());
-        return 1;
-    }
-    engine.SetRenderHook([&d](Scene& scene) { d.DrawFrame(scene); });
-    d.closeRequested = false;
-    double elapsed = 0;
-    Uint64 frequency = SDL_GetPerformanceFrequency(), last = 0;
-    for (uint64_t n = 0;; ++n) {
-        if ((maxFrames && n >= *maxFrames) || (maxSeconds && elapsed >= *maxSeconds - 1e-9) ||
-            Application::quitRequested())
-            break;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) d.Handle(e);
-        if (d.closeRequested) break;
-        Uint64 start = SDL_GetPerformanceCounter();
-        double dt = last ? static_cast<double>(start - last) / static_cast<double>(frequency) : 1.0 / 60.0;
-        last = start;
-        engine.Frame(dt);
-        elapsed += dt;
-        SDL_GL_SwapWindow(d.window);
-        // The picture is handed over once the software rasteriser has drawn it, so this is the frame's work.
-        const int target = Application::targetFrameRate();
-        RenderScale::Get().Feed(
-            static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(frequency),
-            1000.0 / (target > 0 ? target : 60));
-        d.Pace(start);
-    }
-    engine.SetRenderHook({});
+bool WindowDriver::Impl::Step() {
+    if ((maxFrames && framesRun >= *maxFrames) || (maxSeconds && elapsed >= *maxSeconds - 1e-9) ||
+        Application::quitRequested())
+        return false;
+    if (focusGainPending) Application::SetFocused(true);
+    focusGainPending = focusLostInBatch = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    if (closeRequested) return false;
+    Uint64 start = SDL_GetPerformanceCounter();
+    double dt = lastFrameStart ? static_cast<double>(start - lastFrameStart) /
+                                     static_cast<double>(SDL_GetPerformanceFrequency())
+                               : 1.0 / 60.0;
+    // A run saving its frames plays them 1/60 s apart, as a headless run does, however long each one
+    // takes to draw and save: the pictures are the moments of the game, none skipped.
+    if (shotEvery > 0) dt = 1.0 / 60.0;
+    lastFrameStart = start;
+    engine->Frame(dt);
+    elapsed += dt;
+    ++framesRun;
+    SDL_GL_SwapWindow(window);
+    // The picture is handed over once the software rasteriser has drawn it, so this is the frame's work.
+    const int target = Application::targetFrameRate();
+    RenderScale::Get().Feed(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                                static_cast<double>(SDL_GetPerformanceFrequency()),
+                            1000.0 / (target > 0 ? target : 60));
+#ifndef __EMSCRIPTEN__
+    Pace(start);  // the browser paces its own frames
+#endif
+    return true;
+}
 
+int WindowDriver::Impl::Finish() {
+    engine->SetRenderHook({});
     int code = Application::exitCode();
-    if (!d.screenshotPath.empty()) {
-        if (!PngFile::Write(d.screenshotPath, d.lastFrameWidth, d.lastFrameHeight, d.lastFrame)) {
-            Log::Error("cannot write the screenshot '{}'", d.screenshotPath);
+    if (shotFailed) code = 1;
+    if (!screenshotPath.empty()) {
+        if (!PngFile::Write(screenshotPath, lastFrameWidth, lastFrameHeight, lastFrame)) {
+            Log::Error("cannot write the screenshot '{}'", screenshotPath);
             code = 1;
         } else {
-            Log::Info("screenshot saved to '{}'", d.screenshotPath);
+            Log::Info("screenshot saved to '{}'", screenshotPath);
         }
     }
-    return code;
+    return atEnd ? atEnd(code) : code;
+}
+
+#ifdef __EMSCRIPTEN__
+void WindowDriver::Impl::BrowserFrame(void* self) {
+    Impl& d = *static_cast<Impl*>(self);
+    if (d.Step()) return;
+    emscripten_cancel_main_loop();
+    WebPage::Ended(d.Finish());
+}
+#endif
+
+int WindowDriver::Run(Engine& engine, std::optional<uint64_t> maxFrames, std::optional<double> maxSeconds,
+                      std::function<int(int)> atEnd) {
+    Impl& d = *impl_;
+    d.atEnd = std::move(atEnd);
+    if (!Open()) {
+        std::fprintf(stderr, "streetquake: %s\n", d.error.c_str());
+        int code = d.atEnd ? d.atEnd(1) : 1;
+        WebPage::Ended(code);
+        return code;
+    }
+    engine.SetRenderHook([self = &d](Scene& scene) { self->DrawFrame(scene); });
+    d.closeRequested = false;
+    d.engine = &engine;
+    d.maxFrames = maxFrames;
+    d.maxSeconds = maxSeconds;
+    d.framesRun = 0;
+    d.elapsed = 0;
+    d.lastFrameStart = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame from its own loop and this call never returns (no frame may block the
+    // page); the run ends in Finish, from the last frame. What the caller keeps on its stack stays valid.
+    emscripten_set_main_loop_arg(&Impl::BrowserFrame, &d, 0, 1);
+    return 0;
+#else
+    while (d.Step()) {
+    }
+    return d.Finish();
+#endif
 }
 
 }  // namespace sq

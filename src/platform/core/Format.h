@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace sq {
 
@@ -8,5 +9,8 @@ namespace sq {
 std::string FormatG7(double value);
 // Plain decimal, no separators, no leading zeros.
 std::string FormatInt(long long value);
+// The whole of `text` as a finite decimal number written with digits and at most one point ("2", "0.75",
+// ".5"): no sign, exponent, hexadecimal, "nan", "inf", spaces or value past a double's range.
+bool ParseFixedDecimal(std::string_view text, double& out);
 
 }  // namespace sq

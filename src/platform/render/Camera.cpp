@@ -48,8 +48,17 @@ Camera::Lens Camera::lens() const {
     return {fovOk ? l.fov : 60.f, nearOk ? l.nearPlane : 0.3f, farOk ? l.farPlane : 1000.f};
 }
 
+Vec3 Camera::viewPosition() const {
+    return transform().position() + viewOffset;
+}
+
+Quat Camera::viewRotation() const {
+    return viewRoll == 0 ? transform().rotation()
+                         : transform().rotation() * math::AngleAxis(viewRoll, {0, 0, 1});
+}
+
 Mat4 Camera::worldToCameraMatrix() const {
-    return ClipSpace::View(transform().position(), transform().rotation());
+    return ClipSpace::View(viewPosition(), viewRotation());
 }
 
 Mat4 Camera::projectionMatrix() const {
@@ -77,7 +86,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     // In eye space a pixel at depth z sits at (ndc * halfExtent * z, z).
     float halfHeight = std::tan(l.fov * 0.5f * math::kDeg2Rad);
     Vec3 eye(ndc.x * halfHeight * aspect() * screen.z, ndc.y * halfHeight * screen.z, screen.z);
-    return transform().position() + transform().rotation() * eye;
+    return viewPosition() + viewRotation() * eye;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

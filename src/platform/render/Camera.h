@@ -21,6 +21,14 @@ public:
     // Of the enabled cameras the highest depth draws; among equals the one tagged "MainCamera", then the
     // first. A scene switches to a victory camera by showing one of a higher depth.
     float depth = 0;
+    // A nudge of the view on top of the object's pose (a shake): a world offset and a roll about forward,
+    // degrees. The transform keeps the camera's own pose, so what moves the camera never sees the nudge.
+    Vec3 viewOffset{0};
+    float viewRoll = 0;
+
+    // Where the view is drawn from: the object's pose with the nudge.
+    Vec3 viewPosition() const;
+    Quat viewRotation() const;
 
     // The enabled camera that draws (see depth); null when there is none.
     static Camera* main();

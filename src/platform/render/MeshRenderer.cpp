@@ -19,9 +19,19 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
         Trace::Emit("material", {{"path", gameObject().path()}, {"name", material_->name}});
 }
 
+Mat4 MeshRenderer::drawMatrix() const {
+    if (const Transform* root = holdRoot_.get()) return root->localToWorldMatrix() * held_;
+    return transform().localToWorldMatrix();
+}
+
+void MeshRenderer::HoldPose(Transform& root) {
+    if (!holdRoot_) held_ = glm::inverse(root.localToWorldMatrix()) * transform().localToWorldMatrix();
+    holdRoot_ = root;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     Bounds local = mesh ? mesh->bounds() : Bounds{};
-    const Mat4& m = transform().localToWorldMatrix();
+    const Mat4 m = drawMatrix();
     Vec3 centre = Vec3(m * Vec4(local.center(), 1));
     Vec3 half = local.size() * 0.5f, extent{0, 0, 0};
     for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(m[axis])) * half[axis];

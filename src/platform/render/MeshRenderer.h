@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/MeshData.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -27,14 +28,24 @@ public:
     // A missing material is refused: the renderer keeps the one it has.
     void SetMaterial(std::shared_ptr<Material> material);
 
-    // The mesh's bounds carried to the world by the object's pose (a box around the turned box).
+    // The mesh's bounds carried to the world by the pose it is drawn at (a box around the turned box).
     Bounds worldBounds() const;
+
+    // The pose it is drawn at: its object's, or while held, the pose it had relative to `root` when the hold
+    // began, carried by the root's pose now. A hit stop freezes a fighter's limbs as seen, while the
+    // fighter's own motion and everything its animation drives (hit windows, events) go on.
+    Mat4 drawMatrix() const;
+    void HoldPose(Transform& root);
+    void ReleasePose() { holdRoot_ = nullptr; }
+    bool poseHeld() const { return static_cast<bool>(holdRoot_); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     std::shared_ptr<Material> material_;
+    Ref<Transform> holdRoot_;
+    Mat4 held_{1.f};
 };
 
 }  // namespace sq

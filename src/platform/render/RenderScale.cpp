@@ -1,8 +1,9 @@
 #include "platform/render/RenderScale.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/Format.h"
 
 namespace sq {
 
@@ -21,12 +22,9 @@ RenderScale& RenderScale::Get() {
 }
 
 bool RenderScale::Parse(std::string_view text, float& out) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < kLowest - 1e-6f ||
-        v > 1.f + 1e-6f)
-        return false;
-    out = v;
+    double v = 0;
+    if (!ParseFixedDecimal(text, v) || v < kLowest - 1e-6 || v > 1.0 + 1e-6) return false;
+    out = static_cast<float>(v);
     return true;
 }
 

@@ -216,7 +216,7 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
             if (!casts(r) || r->isStatic != statics) continue;
             Bounds b = r->worldBounds();
             if (volume.Intersects(b))
-                batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->transform().localToWorldMatrix(),
+                batcher_->Add(&r->mesh->ShadowStandIn(), nullptr, r->drawMatrix(),
                               (lightClip * Vec4(b.center(), 1)).z);
         }
         stats_.shadowCasters += static_cast<int>(batcher_->size());
@@ -342,7 +342,7 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
                 float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
                 mesh = &mesh->ForShare(std::sqrt(share));
             }
-            batcher_->Add(mesh, r->material().get(), r->transform().localToWorldMatrix(), distance2);
+            batcher_->Add(mesh, r->material().get(), r->drawMatrix(), distance2);
         }
     }
     stats_.visible = static_cast<int>(batcher_->size());

@@ -182,6 +182,16 @@ int JsonReader::Int(std::string_view field) const {
 float JsonReader::Float(std::string_view field) const {
     return Read<float>(field, true, 0.f);
 }
+float JsonReader::NotNegative(std::string_view field) const {
+    float v = Float(field);
+    if (v < 0) Fail(field, "must not be negative");
+    return v;
+}
+float JsonReader::Positive(std::string_view field) const {
+    float v = Float(field);
+    if (!(v > 0)) Fail(field, "must be above 0");
+    return v;
+}
 bool JsonReader::Bool(std::string_view field) const {
     return Read<bool>(field, true, false);
 }

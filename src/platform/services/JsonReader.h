@@ -45,6 +45,10 @@ public:
     std::vector<std::string> Strings(std::string_view field) const;
     std::vector<float> Floats(std::string_view field) const;
     JsonReader Object(std::string_view field) const;
+    // Required numbers that a designer's range check needs: a wait or threshold below zero would run the
+    // game backwards; zero is a designer's choice, unless the number must be above it.
+    float NotNegative(std::string_view field) const;
+    float Positive(std::string_view field) const;
 
     // Optional fields: absent (or null) gives `fallback`; present with the wrong kind still fails.
     int Int(std::string_view field, int fallback) const;

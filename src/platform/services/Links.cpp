@@ -36,7 +36,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 // The opener exits once the browser or mail program has the address; collect those that have.
-void ReapFinished(std::vector<pid_t>& pids) {
+[[maybe_unused]] void ReapFinished(std::vector<pid_t>& pids) {
     std::erase_if(pids, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
@@ -79,6 +79,11 @@ void Links::SetOpener(Opener opener) {
 }
 
 bool Links::SpawnDesktopOpener(const std::string& address) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs; the web build's window hands links its own opener.
+    Log::Error("cannot open {}: the browser build has no desktop opener", address);
+    return false;
+#else
     LinksState& s = State();
     ReapFinished(s.openers);
     std::string program = "xdg-open";
@@ -93,6 +98,7 @@ bool Links::SpawnDesktopOpener(const std::string& address) {
     Log::Info("opening {}", address);
     s.openers.push_back(pid);
     return true;
+#endif
 }
 
 void Links::WaitForOpeners() {

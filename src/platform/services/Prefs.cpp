@@ -16,6 +16,10 @@
 #include <set>
 #include <variant>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/services/JsonFile.h"
@@ -155,6 +159,11 @@ std::filesystem::path FollowLinks(std::filesystem::path p) {
 // An advisory lock on FILE.lock for the whole run. Returns false only when another process holds it; a folder
 // where no lock can be made (read-only, missing) leaves the run unlocked, and its writes fail on their own.
 bool TakeLock(PrefsState& s) {
+#ifdef __EMSCRIPTEN__
+    // Every tab of the page has its own process, and flock always succeeds there: the page took a lock of
+    // the browser's for the saved progress before the game started, and only the tab holding it saves.
+    if (!EM_ASM_INT({ return Module.sqSaving && !Module.sqSaving.allowed ? 0 : 1; })) return false;
+#endif
     std::filesystem::path dir = s.target.parent_path().empty() ? "." : s.target.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -378,6 +387,12 @@ void Prefs::Flush(bool last) {
     }
     std::string error = WriteAtomically(s.target, Serialise(s), s.sync);
     if (error.empty()) {
+#ifdef __EMSCRIPTEN__
+        // The file is in the page's memory until it goes on to the browser's storage.
+        EM_ASM({
+            if (Module.sqSaveProgress) Module.sqSaveProgress();
+        });
+#endif
         if (s.failing) Log::Info("{}: progress saved again", s.name);
         s.failing = false;
         return;

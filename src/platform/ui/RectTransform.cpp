@@ -10,8 +10,10 @@ namespace sq {
 
 RectTransform* RectTransform::Find(const GameObject& object) {
     // The class is final, so its exact type identifies it without walking class hierarchies.
-    for (auto& c : object.components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    for (auto& c : object.components()) {
+        Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+    }
     return nullptr;
 }
 

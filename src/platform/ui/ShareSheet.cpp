@@ -38,8 +38,20 @@ std::string ShareSheet::MailtoAddress(const std::string& subject, const std::str
     return "mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
 
+namespace {
+ShareSheet::SystemSheet& SystemSheetSlot() {
+    static ShareSheet::SystemSheet sheet;
+    return sheet;
+}
+}  // namespace
+
+void ShareSheet::SetSystemSheet(SystemSheet sheet) {
+    SystemSheetSlot() = std::move(sheet);
+}
+
 void ShareSheet::Share(const std::string& subject, const std::string& text) {
     if (Trace::enabled()) Trace::Emit("share", {{"subject", subject}, {"body", text}});
+    if (SystemSheetSlot() && SystemSheetSlot()(subject, text)) return;
     Scene& scene = SceneManager::GetActiveScene();
     ShareSheet* sheet = scene.FindObjectOfType<ShareSheet>(true);
     if (!sheet) sheet = &Build(scene);

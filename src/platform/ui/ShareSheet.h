@@ -1,6 +1,7 @@
 #pragma once
 // Sharing a message from the game: a "Share Via" panel over everything else, which puts the text on the
 // clipboard or hands it to the mail program as a mailto: address.
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -18,6 +19,10 @@ public:
     // Writes the `share` trace line (subject, body), then shows the "Share Via" panel in the active scene,
     // made the first time and reused while the scene lasts.
     static void Share(const std::string& subject, const std::string& text);
+    // Engine side: the system's own share sheet, where there is one (a phone's browser). It returns false
+    // when it cannot offer this message, and the "Share Via" panel shows instead.
+    using SystemSheet = std::function<bool(const std::string& subject, const std::string& text)>;
+    static void SetSystemSheet(SystemSheet sheet);
     // "mailto:?subject=…&body=…", both percent-encoded as UTF-8.
     static std::string MailtoAddress(const std::string& subject, const std::string& body);
 

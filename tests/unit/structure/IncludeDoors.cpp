@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kEngine = {
     "platform/core",    "platform/input", "platform/services", "platform/anim", "platform/audio",
-    "platform/physics", "platform/nav",   "platform/render",   "platform/ui",   "platform/app"};
+    "platform/physics", "platform/nav",   "platform/render",   "platform/ui",   "platform/effects",
+    "platform/app"};
 
 std::vector<std::string> EngineAnd(std::vector<std::string> more) {
     more.insert(more.end(), kEngine.begin(), kEngine.end());
@@ -34,9 +35,12 @@ const std::map<std::string, std::vector<std::string>>& Allowed() {
         {"platform/nav", {"platform/core"}},
         {"platform/render", {"platform/core", "platform/input"}},
         {"platform/ui", {"platform/core", "platform/input", "platform/services"}},
+        {"platform/effects",
+         {"platform/core", "platform/input", "platform/services", "platform/anim", "platform/physics",
+          "platform/render", "platform/ui"}},
         {"platform/app",
          {"platform/core", "platform/input", "platform/services", "platform/anim", "platform/audio",
-          "platform/physics", "platform/nav", "platform/render", "platform/ui"}},
+          "platform/physics", "platform/nav", "platform/render", "platform/ui", "platform/effects"}},
         {"progress", EngineAnd({})},
         {"menus", EngineAnd({"progress", "store"})},
         {"store", EngineAnd({"progress", "menus"})},
