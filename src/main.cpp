@@ -181,8 +181,10 @@ int main(int argc, char** argv) {
 
     sq::Resources::SetRoot(a.data);
     sq::Settings::Load(a.data);
-    std::string unreadable =
-        sq::Prefs::Open(a.prefs.empty() ? sq::Prefs::DefaultPath() : std::filesystem::path(a.prefs));
+    // A progress file named on the command line is the player's choice: one that cannot be read stops the
+    // run.
+    std::string unreadable = a.prefs.empty() ? sq::Prefs::Open(sq::Prefs::DefaultPath())
+                                             : sq::Prefs::Open(a.prefs, /*unreadableStops=*/true);
     if (!a.prefs.empty() && !unreadable.empty())
         return BadArgument("--prefs: '" + a.prefs + "' " + unreadable + "; name a progress file");
 

@@ -9,6 +9,47 @@ namespace sq {
 
 namespace {
 
+// What play.json may hold. Waits stop at a minute (the countdown's warning at an hour: a level's timer is
+// the record's); distances are metres of the district; healths and damages stay far from where a float stops
+// counting single points.
+constexpr double kMostCoins = 2147483647;
+constexpr double kMostHealth = 1e6;
+constexpr FieldRange kPlayRanges[] = {
+    {"countdown.startDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"countdown.tickWarningBelow", FieldRange::Number, 0, 3600, "seconds"},
+    {"countdown.timeOutDamage", FieldRange::Number, 0, kMostHealth},
+    {"countdown.timesUpDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.heartbeatBelow", FieldRange::Number, 0, kMostHealth},
+    {"endings.hitWindowSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.fallenSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.danceSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.resultCoverSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.loadingCoverSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.nextLevelExtraSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"endings.coinsPerCompletedLevel", FieldRange::Whole, 0, kMostCoins},
+    {"tutorial.firstWait", FieldRange::Number, 0, 60, "seconds"},
+    {"tutorial.lineSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"tutorial.letterSeconds", FieldRange::Number, 0, 10, "seconds"},
+    {"actions.cracksDelay", FieldRange::Number, 0, 10, "seconds"},
+    {"actions.specialDrainPerFrame", FieldRange::Number, 0, 1},
+    {"actions.liftSeconds", FieldRange::Number, 0, 10, "seconds"},
+    {"actions.releaseAt", FieldRange::Number, 0, 10, "seconds"},
+    {"actions.holdColliderOffAt", FieldRange::Number, 0, 10, "seconds"},
+    {"actions.killerOffAt", FieldRange::Number, 0, 10, "seconds"},
+    {"effects.shockWaveSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"effects.cracksSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"effects.carFireSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"effects.bloodStainSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"effects.musicVolume", FieldRange::Number, 0, 1},
+    {"enemies", FieldRange::Count, PlayTuning::kEnemyKinds, PlayTuning::kEnemyKinds},
+    {"enemies[].speed", FieldRange::Number, 0.1, 30, "m/s"},
+    {"enemies[].damage", FieldRange::Number, 0, kMostHealth},
+    {"enemies[].followThreshold", FieldRange::Number, 0, 500, "m"},
+    {"enemies[].attackThreshold", FieldRange::Number, 0.1, 50, "m"},
+    {"enemies[].health", FieldRange::Number, 1, kMostHealth},
+    {"enemies[].reward", FieldRange::Whole, 0, kMostCoins},
+};
+
 PlayTuning::ResultTexts Result(const JsonReader& r) {
     return {r.String("title"), r.String("line")};
 }
@@ -16,40 +57,33 @@ PlayTuning::ResultTexts Result(const JsonReader& r) {
 }  // namespace
 
 PlayTuning PlayTuning::FromJson(const JsonReader& r) {
+    r.UseRanges(kPlayRanges);
     PlayTuning t;
     const JsonReader c = r.Object("countdown");
-    t.countdown = {c.NotNegative("startDelay"), c.NotNegative("tickWarningBelow"),
-                   c.NotNegative("timeOutDamage"), c.NotNegative("timesUpDelay")};
+    t.countdown = {c.Float("startDelay"), c.Float("tickWarningBelow"), c.Float("timeOutDamage"),
+                   c.Float("timesUpDelay")};
     const JsonReader e = r.Object("endings");
-    t.endings = {e.NotNegative("heartbeatBelow"),        e.NotNegative("hitWindowSeconds"),
-                 e.NotNegative("fallenSeconds"),         e.NotNegative("danceSeconds"),
-                 e.NotNegative("resultCoverSeconds"),    e.NotNegative("loadingCoverSeconds"),
-                 e.NotNegative("nextLevelExtraSeconds"), e.Int("coinsPerCompletedLevel")};
-    if (t.endings.coinsPerCompletedLevel < 0) e.Fail("coinsPerCompletedLevel", "must not be negative");
+    t.endings = {e.Float("heartbeatBelow"),        e.Float("hitWindowSeconds"),
+                 e.Float("fallenSeconds"),         e.Float("danceSeconds"),
+                 e.Float("resultCoverSeconds"),    e.Float("loadingCoverSeconds"),
+                 e.Float("nextLevelExtraSeconds"), e.Int("coinsPerCompletedLevel")};
     const JsonReader tu = r.Object("tutorial");
-    t.tutorial = {tu.NotNegative("firstWait"), tu.NotNegative("lineSeconds"),
-                  tu.NotNegative("letterSeconds")};
+    t.tutorial = {tu.Float("firstWait"), tu.Float("lineSeconds"), tu.Float("letterSeconds")};
     const JsonReader a = r.Object("actions");
-    t.actions = {a.NotNegative("cracksDelay"),       a.NotNegative("specialDrainPerFrame"),
-                 a.NotNegative("liftSeconds"),       a.NotNegative("releaseAt"),
-                 a.NotNegative("holdColliderOffAt"), a.NotNegative("killerOffAt")};
+    t.actions = {a.Float("cracksDelay"), a.Float("specialDrainPerFrame"), a.Float("liftSeconds"),
+                 a.Float("releaseAt"),   a.Float("holdColliderOffAt"),    a.Float("killerOffAt")};
     // The throw's steps follow one another.
     if (t.actions.holdColliderOffAt < t.actions.releaseAt)
         a.Fail("holdColliderOffAt", "must not come before releaseAt");
     if (t.actions.killerOffAt < t.actions.holdColliderOffAt)
         a.Fail("killerOffAt", "must not come before holdColliderOffAt");
     const JsonReader fx = r.Object("effects");
-    t.effects = {fx.NotNegative("shockWaveSeconds"), fx.NotNegative("cracksSeconds"),
-                 fx.NotNegative("carFireSeconds"), fx.NotNegative("bloodStainSeconds"),
-                 fx.NotNegative("musicVolume")};
-    if (t.effects.musicVolume > 1) fx.Fail("musicVolume", "must be between 0 and 1");
+    t.effects = {fx.Float("shockWaveSeconds"), fx.Float("cracksSeconds"), fx.Float("carFireSeconds"),
+                 fx.Float("bloodStainSeconds"), fx.Float("musicVolume")};
     r.Each("enemies", [&t](const JsonReader& e) {
-        Enemy k{e.Positive("speed"),           e.NotNegative("damage"), e.NotNegative("followThreshold"),
-                e.Positive("attackThreshold"), e.Positive("health"),    e.Int("reward")};
-        if (k.reward < 0) e.Fail("reward", "must not be negative");
-        t.enemies.push_back(k);
+        t.enemies.push_back({e.Float("speed"), e.Float("damage"), e.Float("followThreshold"),
+                             e.Float("attackThreshold"), e.Float("health"), e.Int("reward")});
     });
-    if (!r.failed() && t.enemies.size() != kEnemyKinds) r.Fail("enemies", "must list the five enemy kinds");
     const JsonReader h = r.Object("hud");
     HudTexts& x = t.hud;
     x.health = h.String("health");

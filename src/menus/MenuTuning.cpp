@@ -8,42 +8,39 @@
 namespace sq {
 
 namespace {
-constexpr float kLongestWait = 60.f;
 constexpr int kModes = 4;
 constexpr int kPromotedTitles = 3;
 
-float Wait(const JsonReader& r, const char* field) {
-    float s = r.Float(field);
-    if (!(s >= 0 && s <= kLongestWait)) r.Fail(field, "must be between 0 and 60 seconds");
-    return s;
-}
-
-int Reward(const JsonReader& r, const char* field) {
-    int coins = r.Int(field);
-    if (coins < 0) r.Fail(field, "must not be negative");
-    return coins;
-}
-
-std::vector<std::string> Names(const JsonReader& r, const char* field, size_t count) {
-    std::vector<std::string> names = r.Strings(field);
-    if (!r.failed() && names.size() != count) r.Fail(field, "must hold " + std::to_string(count) + " names");
-    return names;
-}
+// What menus.json may hold: waits of at most a minute, rewards of whole coins.
+constexpr FieldRange kMenuRanges[] = {
+    {"waits.consentDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"waits.acceptWait", FieldRange::Number, 0, 60, "seconds"},
+    {"waits.quitCoverDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"waits.quitWait", FieldRange::Number, 0, 60, "seconds"},
+    {"waits.levelLoadDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"waits.nextLoadDelay", FieldRange::Number, 0, 60, "seconds"},
+    {"rewards.facebook", FieldRange::Whole, 0, 2147483647},
+    {"rewards.twitter", FieldRange::Whole, 0, 2147483647},
+    {"rewards.share", FieldRange::Whole, 0, 2147483647},
+    {"texts.modeNames", FieldRange::Count, kModes, kModes},
+    {"texts.promotedTitles", FieldRange::Count, kPromotedTitles, kPromotedTitles},
+};
 }  // namespace
 
 MenuTuning MenuTuning::FromJson(const JsonReader& r) {
+    r.UseRanges(kMenuRanges);
     MenuTuning t;
     JsonReader waits = r.Object("waits");
-    t.consentDelay = Wait(waits, "consentDelay");
-    t.acceptWait = Wait(waits, "acceptWait");
-    t.quitCoverDelay = Wait(waits, "quitCoverDelay");
-    t.quitWait = Wait(waits, "quitWait");
-    t.levelLoadDelay = Wait(waits, "levelLoadDelay");
-    t.nextLoadDelay = Wait(waits, "nextLoadDelay");
+    t.consentDelay = waits.Float("consentDelay");
+    t.acceptWait = waits.Float("acceptWait");
+    t.quitCoverDelay = waits.Float("quitCoverDelay");
+    t.quitWait = waits.Float("quitWait");
+    t.levelLoadDelay = waits.Float("levelLoadDelay");
+    t.nextLoadDelay = waits.Float("nextLoadDelay");
     JsonReader rewards = r.Object("rewards");
-    t.facebookReward = Reward(rewards, "facebook");
-    t.twitterReward = Reward(rewards, "twitter");
-    t.shareReward = Reward(rewards, "share");
+    t.facebookReward = rewards.Int("facebook");
+    t.twitterReward = rewards.Int("twitter");
+    t.shareReward = rewards.Int("share");
     JsonReader x = r.Object("texts");
     Texts& s = t.texts;
     for (auto [field, out] : {std::pair{"title", &s.title},
@@ -65,8 +62,8 @@ MenuTuning MenuTuning::FromJson(const JsonReader& r) {
                               {"levelWon", &s.levelWon},
                               {"levelNext", &s.levelNext}})
         *out = x.String(field);
-    s.modeNames = Names(x, "modeNames", kModes);
-    s.promotedTitles = Names(x, "promotedTitles", kPromotedTitles);
+    s.modeNames = x.Strings("modeNames");
+    s.promotedTitles = x.Strings("promotedTitles");
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "scenes/MenuKit.h"
+#include "scenes/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
 
@@ -17,8 +18,9 @@ using namespace ui;
 using namespace menu;
 
 bool FrontEndDataReady() {
-    // The store is where every game goes on from the menu, so the menus need its data too.
-    if (MenuTuning::Get() && StoreData::Read()) return true;
+    // The store is where every game goes on from the menu, so the menus need its data too, and the particles
+    // its purchase sparks are made of.
+    if (MenuTuning::Get() && StoreData::Read() && ParticlePresets::Load()) return true;
     Log::Error("the menus cannot open without their data; the game ends");
     Application::Quit(1);
     return false;

@@ -10,16 +10,33 @@ namespace sq {
 
 namespace {
 
-// [minX, minZ, maxX, maxZ], not empty.
-Rect ReadRect(const JsonReader& r, const char* field) {
+// What city.json may hold. The district's grid of navmesh cells grows with the square of its size, so it
+// stops at 150 m a side from the middle (the level records' district is 70); what lies inside it (streets,
+// plaza, footprints) is checked against the district itself below.
+constexpr double kWidest = 150;
+constexpr FieldRange kCityRanges[] = {
+    {"halfExtent", FieldRange::Number, 10, kWidest, "m"},
+    {"roadHalfWidth", FieldRange::Number, 1, 20, "m"},
+    {"kerbHeight", FieldRange::Number, 0, 1, "m"},
+    {"streets", FieldRange::Count, 0, 16},
+    {"streets[]", FieldRange::Number, -kWidest, kWidest, "m"},
+    {"plaza", FieldRange::Count, 4, 4},
+    {"plaza[]", FieldRange::Number, -kWidest, kWidest, "m"},
+    {"buildings", FieldRange::Count, 0, 400},
+    {"buildings[].footprint", FieldRange::Count, 4, 4},
+    {"buildings[].footprint[]", FieldRange::Number, -kWidest, kWidest, "m"},
+    {"buildings[].height", FieldRange::Number, 0.5, 200, "m"},
+    {"buildings[].style", FieldRange::Whole, 0, 3},
+};
+
+// [minX, minZ, maxX, maxZ], not empty and inside the district.
+Rect ReadRect(const JsonReader& r, const char* field, float halfExtent) {
     std::vector<float> v = r.Floats(field);
     if (r.failed()) return {};
-    if (v.size() != 4) {
-        r.Fail(field, "expected 4 numbers (min x, min z, max x, max z)");
-        return {};
-    }
     Rect rect{v[0], v[1], v[2], v[3]};
     if (!(rect.width() > 0 && rect.depth() > 0)) r.Fail(field, "must have its minimum below its maximum");
+    for (float edge : v)
+        if (std::abs(edge) > halfExtent) r.Fail(field, "must lie inside the district (halfExtent)");
     return rect;
 }
 
@@ -39,14 +56,13 @@ const CityLayout& CityLayout::Get() {
 }
 
 CityLayout CityLayout::FromJson(const JsonReader& r) {
+    r.UseRanges(kCityRanges);
     CityLayout c;
     c.halfExtent_ = r.Float("halfExtent");
-    if (!(c.halfExtent_ > 0)) r.Fail("halfExtent", "must be above 0");
     c.roadHalfWidth_ = r.Float("roadHalfWidth");
-    if (!(c.roadHalfWidth_ > 0)) r.Fail("roadHalfWidth", "must be above 0");
     c.kerbHeight_ = r.Float("kerbHeight");
-    if (c.kerbHeight_ < 0) r.Fail("kerbHeight", "must not be negative");
     c.streets_ = r.Floats("streets");
+    if (r.failed()) return c;
 
     // The roads cut the district into spans; each street must leave room on both sides of it.
     const float e = c.halfExtent_, w = c.roadHalfWidth_;
@@ -65,16 +81,13 @@ CityLayout CityLayout::FromJson(const JsonReader& r) {
     for (auto [x0, x1] : c.spans_)
         for (auto [z0, z1] : c.spans_) c.blocks_.push_back({x0, z0, x1, z1});
 
-    c.plaza_ = ReadRect(r, "plaza");
+    c.plaza_ = ReadRect(r, "plaza", e);
     bool plazaIsABlock = false;
     for (const Rect& b : c.blocks_) plazaIsABlock = plazaIsABlock || Same(b, c.plaza_);
     if (!plazaIsABlock) r.Fail("plaza", "must be one of the blocks between the streets");
 
-    r.Each("buildings", [&c](const JsonReader& b) {
-        Building building{ReadRect(b, "footprint"), b.Float("height"), b.Int("style")};
-        if (!(building.height > 0)) b.Fail("height", "must be above 0");
-        if (building.style < 0) b.Fail("style", "must not be negative");
-        c.buildings_.push_back(building);
+    r.Each("buildings", [&c, e](const JsonReader& b) {
+        c.buildings_.push_back({ReadRect(b, "footprint", e), b.Float("height"), b.Int("style")});
     });
     return c;
 }

@@ -119,10 +119,10 @@ void BuildGameplay(Scene& s) {
     LevelSpawner& spawner = spawnerObject.AddComponent<LevelSpawner>();
     // Each reader names its own fault; without any of them the level refuses to open (the monsters'
     // strength is the store's).
-    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(), store = StoreData::Read(),
-               feelData = FeelTuning::Load();
+    const bool tuning = PlayTuning::Load(), particles = ParticlePresets::Load(),
+               looks = LevelAppearanceReadable(), store = StoreData::Read(), feelData = FeelTuning::Load();
     const CityLayout* layout = CityLayout::Load();
-    if (!tuning || !particles || !layout || !store || !feelData) {
+    if (!tuning || !particles || !looks || !layout || !store || !feelData) {
         spawner.dataReady = false;
         return;
     }

@@ -23,6 +23,24 @@ namespace {
 constexpr int kStatueMonster = 2;  // the stone one: it looks the part in every material
 constexpr float kStatueScale = 0.5f;
 
+// What appearance.json may hold: colours 0 to 1, and at least as many looks as the levels pick from (the
+// statue's six, the outfits' seventeen, the road surface's and the mission sky's four).
+constexpr FieldRange kAppearanceRanges[] = {
+    {"statueLooks", FieldRange::Count, 6, 64},
+    {"statueLooks[].colour", FieldRange::Number, 0, 1},
+    {"statueLooks[].glow", FieldRange::Number, 0, 1},
+    {"enemyOutfits", FieldRange::Count, 17, 64},
+    {"enemyOutfits[].colour", FieldRange::Number, 0, 1},
+    {"enemyOutfits[].glow", FieldRange::Number, 0, 1},
+    {"roads", FieldRange::Count, 4, 16},
+    {"roads[].asphalt", FieldRange::Number, 0, 1},
+    {"roads[].line", FieldRange::Number, 0, 1},
+    {"missionSkies", FieldRange::Count, 4, 16},
+    {"missionSkies[].top", FieldRange::Number, 0, 1},
+    {"missionSkies[].horizon", FieldRange::Number, 0, 1},
+    {"missionSkies[].ground", FieldRange::Number, 0, 1},
+};
+
 struct Appearance {
     std::vector<std::shared_ptr<Material>> statueLooks, enemyOutfits, roads;
     std::vector<RoadColours> roadColours;
@@ -33,6 +51,7 @@ struct Appearance {
     }
 
     static Appearance FromJson(const JsonReader& r) {
+        r.UseRanges(kAppearanceRanges);
         Appearance a;
         r.Each("statueLooks", [&](const JsonReader& e) { a.statueLooks.push_back(Paint(e)); });
         r.Each("enemyOutfits", [&](const JsonReader& e) { a.enemyOutfits.push_back(Paint(e)); });
@@ -53,11 +72,12 @@ struct Appearance {
         return a;
     }
 
-    // The file read once per assets folder: the materials are shared by every level after it. A file that
-    // cannot be read leaves every look as the scene made it.
+    // The file read once per assets folder: the materials are shared by every level after it.
+    static const Appearance* Load() { return Resources::Shared<Appearance>("appearance"); }
+    // A level opens only when the file could be read; until then every look stays as the scene made it.
     static const Appearance& Get() {
         static const Appearance none;
-        const Appearance* loaded = Resources::Shared<Appearance>("appearance");
+        const Appearance* loaded = Load();
         return loaded ? *loaded : none;
     }
 };
@@ -83,6 +103,10 @@ void RoadsUnder(GameObject& o, const std::vector<std::shared_ptr<Material>>& roa
 }
 
 }  // namespace
+
+bool LevelAppearanceReadable() {
+    return Appearance::Load() != nullptr;
+}
 
 GameObject& BuildMissionSky(Scene& s) {
     GameObject& o = s.CreateGameObject("MissionSky");

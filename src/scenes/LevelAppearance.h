@@ -12,6 +12,10 @@ namespace sq {
 class GameObject;
 class Scene;
 
+// Whether assets/appearance.json could be read (after one error naming the file and field when it could not):
+// a level does not open without its looks.
+bool LevelAppearanceReadable();
+
 // The road surface's colours of a level (1–40), as the level paints its roads: asphalt and line; the first
 // road's outside that range, and grey when the looks cannot be read.
 struct RoadColours {

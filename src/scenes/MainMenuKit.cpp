@@ -31,6 +31,19 @@ namespace {
 
 constexpr int kMostLevels = 40;  // what GameData keeps as a current level
 
+// What mainmenu.json may hold.
+constexpr FieldRange kMainMenuRanges[] = {
+    {"loadingCoverSeconds", FieldRange::Number, 0, 3600, "seconds"},
+    {"loadingSceneSeconds", FieldRange::Number, 0, 3600, "seconds"},
+    {"loadingFillPerSecond", FieldRange::Number, 0.001, 100},
+    {"titlePulse.scale", FieldRange::Number, 0.01, 10},
+    {"titlePulse.seconds", FieldRange::Number, 0.01, 60, "seconds"},
+    {"levelCount", FieldRange::Whole, 1, kMostLevels},
+    {"environmentMonster", FieldRange::Whole, 0, MonsterLooks::kCount - 1},
+    {"missions", FieldRange::Count, MainMenuData::kMissions, MainMenuData::kMissions},
+    {"missions[].colour", FieldRange::Number, 0, 1},
+};
+
 MissionLook MissionFromJson(const JsonReader& r) {
     return {r.String("name"), r.String("line"), Vec4(r.Vector3("colour"), 1)};
 }
@@ -38,6 +51,7 @@ MissionLook MissionFromJson(const JsonReader& r) {
 }  // namespace
 
 MainMenuData MainMenuData::FromJson(const JsonReader& r) {
+    r.UseRanges(kMainMenuRanges);
     MainMenuData d;
     d.title = r.String("title");
     d.tagline = r.String("tagline");
@@ -74,16 +88,6 @@ MainMenuData MainMenuData::FromJson(const JsonReader& r) {
     d.missions.clear();
     r.Each("missions", [&d](const JsonReader& m) { d.missions.push_back(MissionFromJson(m)); });
 
-    for (auto [field, value] : {std::pair{"loadingCoverSeconds", d.loadingCoverSeconds},
-                                {"loadingSceneSeconds", d.loadingSceneSeconds}})
-        if (!(value >= 0 && value < 3600)) r.Fail(field, "must be between 0 and 3600 seconds");
-    if (!(d.loadingFillPerSecond > 0 && d.loadingFillPerSecond <= 100))
-        r.Fail("loadingFillPerSecond", "must be above 0 and at most 100");
-    if (!(d.titlePulseSeconds > 0 && d.titlePulseScale > 0)) r.Fail("titlePulse", "must be above 0");
-    if (d.levelCount < 1 || d.levelCount > kMostLevels) r.Fail("levelCount", "must be between 1 and 40");
-    if (d.environmentMonster < 0 || d.environmentMonster >= MonsterLooks::kCount)
-        r.Fail("environmentMonster", "must be a monster index, 0 to 7");
-    if (d.missions.size() != kMissions) r.Fail("missions", "must list exactly 4 missions");
     return d;
 }
 

@@ -29,16 +29,35 @@ constexpr Setting<float> kNumbers[] = {{"duration", &ParticleSystem::duration},
 constexpr Setting<Vec3> kVectors[] = {{"direction", &ParticleSystem::direction}};
 constexpr const char* kColours[] = {"startColor", "endColor"};
 
-// A colour is [r, g, b, a], each 0 to 1.
+// What particles.json may hold. A system draws at most its maxParticles, so that bounds what one costs.
+constexpr FieldRange kParticleRanges[] = {
+    {"presets", FieldRange::Count, 0, 64},
+    {"presets[].duration", FieldRange::Number, 0, 60, "seconds"},
+    {"presets[].emissionRate", FieldRange::Number, 0, 10000, "a second"},
+    {"presets[].startLifetime", FieldRange::Number, 0, 60, "seconds"},
+    {"presets[].startSpeed", FieldRange::Number, 0, 200, "m/s"},
+    {"presets[].startSize", FieldRange::Number, 0, 50, "m"},
+    {"presets[].endSize", FieldRange::Number, 0, 50, "m"},
+    {"presets[].gravityModifier", FieldRange::Number, -10, 10},
+    {"presets[].spreadAngle", FieldRange::Number, 0, 180, "degrees"},
+    {"presets[].emitRadius", FieldRange::Number, 0, 50, "m"},
+    {"presets[].direction", FieldRange::Number, -1, 1},
+    {"presets[].startColor", FieldRange::Count, 4, 4},
+    {"presets[].startColor[]", FieldRange::Number, 0, 1},
+    {"presets[].endColor", FieldRange::Count, 4, 4},
+    {"presets[].endColor[]", FieldRange::Number, 0, 1},
+    {"presets[].maxParticles", FieldRange::Whole, 1, 1000},
+};
+
+// The presets the scenes apply: a file without one of them would leave a level half built.
+constexpr const char* kApplied[] = {"Blood",         "WreckSmoke",     "WreckFlames",    "WreckBlast",
+                                    "FountainWater", "VictorySparks1", "VictorySparks2", "VictorySparks3",
+                                    "CrackDust",     "ShockWave",      "CarFire"};
+
+// A colour is [r, g, b, a].
 Vec4 Colour(const JsonReader& r, const char* field) {
     std::vector<float> c = r.Floats(field);
     if (r.failed()) return Vec4(0);
-    if (c.size() != 4) {
-        r.Fail(field, "expected 4 numbers (red, green, blue, alpha)");
-        return Vec4(0);
-    }
-    for (float v : c)
-        if (v < 0 || v > 1) r.Fail(field, "each part must be between 0 and 1");
     return {c[0], c[1], c[2], c[3]};
 }
 
@@ -56,7 +75,6 @@ ParticlePresets::Preset ParticlePresets::ReadPreset(const JsonReader& r) {
     for (const auto& s : kNumbers) {
         if (!r.Has(s.name)) continue;
         float v = r.Float(s.name);
-        if (v < 0 && s.member != &ParticleSystem::gravityModifier) r.Fail(s.name, "must not be negative");
         p.settings.push_back([v, m = s.member](ParticleSystem& ps) { ps.*m = v; });
     }
     for (const auto& s : kVectors)
@@ -70,13 +88,13 @@ ParticlePresets::Preset ParticlePresets::ReadPreset(const JsonReader& r) {
     }
     if (r.Has("maxParticles")) {
         int n = r.Int("maxParticles");
-        if (n < 1) r.Fail("maxParticles", "must be at least 1");
         p.settings.push_back([n](ParticleSystem& ps) { ps.maxParticles = n; });
     }
     return p;
 }
 
 ParticlePresets ParticlePresets::FromJson(const JsonReader& r) {
+    r.UseRanges(kParticleRanges);
     ParticlePresets out;
     r.Each("presets", [&](const JsonReader& e) {
         Preset p = ReadPreset(e);
@@ -84,6 +102,11 @@ ParticlePresets ParticlePresets::FromJson(const JsonReader& r) {
             if (q.name == p.name) e.Fail("name", "\"" + p.name + "\" is named twice");
         out.presets_.push_back(std::move(p));
     });
+    for (const char* name : kApplied) {
+        bool held = false;
+        for (const Preset& p : out.presets_) held = held || p.name == name;
+        if (!held) r.Fail("presets", "must hold the preset \"" + std::string(name) + "\"");
+    }
     return out;
 }
 

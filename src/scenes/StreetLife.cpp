@@ -17,36 +17,18 @@ namespace sq {
 
 namespace {
 
-// The street's tuning, from "street.json". The queue is narrower than the ring's cars (its two lanes run
-// close, and the crowd must not push them apart) and keeps to its points more closely (its loop turns
-// tightly at each end).
-struct StreetTuning {
-    CarBuilder::Drive queue{};
-    float redSeconds = 0, greenSeconds = 0;
-    float fireRange = 0, fireEvery = 0;
-
-    static StreetTuning FromJson(const JsonReader& r) {
-        StreetTuning t;
-        const JsonReader q = r.Object("queue");
-        t.queue = {q.Float("speed"), q.Float("acceleration"), q.Float("turnRate"), q.Float("radius"),
-                   q.Float("nextPointWithin")};
-        const JsonReader light = r.Object("light");
-        t.redSeconds = light.Float("redSeconds");
-        t.greenSeconds = light.Float("greenSeconds");
-        const JsonReader fire = r.Object("fire");
-        t.fireRange = fire.Float("range");
-        t.fireEvery = fire.Float("everySeconds");
-        Positive(q, "speed", t.queue.speed);
-        Positive(q, "radius", t.queue.radius);
-        Positive(q, "nextPointWithin", t.queue.switchDistance);
-        Positive(light, "redSeconds", t.redSeconds);
-        Positive(light, "greenSeconds", t.greenSeconds);
-        Positive(fire, "everySeconds", t.fireEvery);
-        return t;
-    }
-    static void Positive(const JsonReader& r, const char* field, float v) {
-        if (!(v > 0)) r.Fail(field, "must be above 0");
-    }
+// What street.json may hold. The queue's cars are agents of the crowd, whose largest is 2 m across the
+// middle; a wider one would have the crowd look for neighbours over the whole city every frame.
+constexpr FieldRange kStreetRanges[] = {
+    {"queue.speed", FieldRange::Number, 0.1, 30, "m/s"},
+    {"queue.acceleration", FieldRange::Number, 0, 100, "m/s²"},
+    {"queue.turnRate", FieldRange::Number, 0, 1440, "degrees a second"},
+    {"queue.radius", FieldRange::Number, 0.1, 2, "m"},
+    {"queue.nextPointWithin", FieldRange::Number, 0.1, 20, "m"},
+    {"light.redSeconds", FieldRange::Number, 0.1, 600, "seconds"},
+    {"light.greenSeconds", FieldRange::Number, 0.1, 600, "seconds"},
+    {"fire.range", FieldRange::Number, 0, 100, "m"},
+    {"fire.everySeconds", FieldRange::Number, 0.1, 600, "seconds"},
 };
 
 // A gout of flame where the monster stands: shown by the queue's fire pieces, gone after a moment.
@@ -72,9 +54,28 @@ GameObject& FireAtPlayer(Scene& s) {
 
 }  // namespace
 
+StreetTuning StreetTuning::FromJson(const JsonReader& r) {
+    r.UseRanges(kStreetRanges);
+    StreetTuning t;
+    const JsonReader q = r.Object("queue");
+    t.queue = {q.Float("speed"), q.Float("acceleration"), q.Float("turnRate"), q.Float("radius"),
+               q.Float("nextPointWithin")};
+    const JsonReader light = r.Object("light");
+    t.redSeconds = light.Float("redSeconds");
+    t.greenSeconds = light.Float("greenSeconds");
+    const JsonReader fire = r.Object("fire");
+    t.fireRange = fire.Float("range");
+    t.fireEvery = fire.Float("everySeconds");
+    return t;
+}
+
+const StreetTuning* StreetTuning::Load() {
+    return Resources::Shared<StreetTuning>("street");
+}
+
 void BuildStreetLife(Scene& s, GameObject& player) {
     // A bad file was named with its field; the street stays empty and the level plays on.
-    const StreetTuning* tuning = Resources::Shared<StreetTuning>("street");
+    const StreetTuning* tuning = StreetTuning::Load();
     if (!tuning) return;
     const CityProps& props = CityProps::Get();
     GameObject& street = s.CreateGameObject("StreetLife");

@@ -14,8 +14,12 @@ void CharacterSelection::Awake() {
     Expose("SelectPressed", &CharacterSelection::SelectPressed);
 }
 
-void CharacterSelection::Start() {
-    cash = GameData::GetRewardCoin();
+void CharacterSelection::OnEnable() {
+    if (!shown_) cash = GameData::GetRewardCoin();
+    shown_ = true;
+    // The carousel shows a character in its Update, after this one's may have run: without this the frame
+    // after the turn would still offer the Select it was built with, to a tap that comes at once.
+    ShowWhatItTakes();
 }
 
 bool CharacterSelection::Owned() const {
@@ -23,6 +27,10 @@ bool CharacterSelection::Owned() const {
 }
 
 void CharacterSelection::Update() {
+    ShowWhatItTakes();
+}
+
+void CharacterSelection::ShowWhatItTakes() {
     if (Owned()) {
         Select->SetActive(true);
         BuyBtn->SetActive(false);

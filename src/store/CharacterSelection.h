@@ -22,11 +22,14 @@ public:
     void SelectPressed();
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
     bool Owned() const;
+    // Select for an owned character; Buy, the price and, while the coins fall short, the lock for the rest.
+    void ShowWhatItTakes();
+    bool shown_ = false;
 };
 
 }  // namespace sq

@@ -7,25 +7,49 @@
 
 namespace sq {
 
+namespace {
+
+// What store.json may hold: the store's eight monsters at most, with their strength in a level (as
+// play.json's fighters), the carousel's six characters, whole prices.
+constexpr FieldRange kStoreRanges[] = {
+    {"monsters", FieldRange::Count, 1, StoreData::kMonsters},
+    {"monsters[].price", FieldRange::Whole, 0, 2147483647},
+    {"monsters[].health", FieldRange::Number, 1, 1e6},
+    {"monsters[].punchDamage", FieldRange::Number, 0, 1e6},
+    {"monsters[].kickDamage", FieldRange::Number, 0, 1e6},
+    {"monsters[].specialRadius", FieldRange::Number, 0.1, 50, "m"},
+    {"characters", FieldRange::Count, StoreData::kCharacters, StoreData::kCharacters},
+    {"characters[].monster", FieldRange::Whole, 0, StoreData::kMonsters - 1},
+    {"characters[].price", FieldRange::Whole, 0, 2147483647},
+    {"dialogueSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"notEnoughSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"turntableDegreesPerSecond", FieldRange::Number, -720, 720, "degrees a second"},
+};
+
+// A name is what owning an entry is kept under: two of one name would be bought together.
+template <class T>
+void NamedOnce(const JsonReader& r, const std::vector<T>& before, const std::string& name) {
+    for (const T& other : before)
+        if (other.name == name) return r.Fail("name", "\"" + name + "\" is named twice");
+}
+
+}  // namespace
+
 StoreData StoreData::FromJson(const JsonReader& r) {
+    r.UseRanges(kStoreRanges);
     StoreData d;
     r.Each("monsters", [&](const JsonReader& m) {
         Monster monster{
             m.String("name"),
             m.Int("price"),
             {m.Float("health"), m.Float("punchDamage"), m.Float("kickDamage"), m.Float("specialRadius")}};
-        if (monster.price < 0) m.Fail("price", "a price cannot be negative");
-        const Strength& s = monster.strength;
-        if (!(s.health > 0)) m.Fail("health", "must be above 0");
-        if (s.punchDamage < 0) m.Fail("punchDamage", "must not be negative");
-        if (s.kickDamage < 0) m.Fail("kickDamage", "must not be negative");
-        if (!(s.specialRadius > 0)) m.Fail("specialRadius", "must be above 0");
+        NamedOnce(m, d.monsters, monster.name);
         d.monsters.push_back(monster);
     });
     r.Each("characters", [&](const JsonReader& c) {
         Character character{c.String("name"), c.Int("monster"), c.Int("price")};
-        if (character.price < 0) c.Fail("price", "a price cannot be negative");
-        if (character.monster < 0 || character.monster >= static_cast<int>(d.monsters.size()))
+        NamedOnce(c, d.characters, character.name);
+        if (!c.failed() && character.monster >= static_cast<int>(d.monsters.size()))
             c.Fail("monster", "names no monster of the list");
         d.characters.push_back(character);
     });

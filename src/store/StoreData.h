@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "store/PlayerSelection.h"
+
 namespace sq {
 
 class JsonReader;
 
 struct StoreData {
+    static constexpr int kMonsters = 8;  // the store's buttons
+    static constexpr int kCharacters = PlayerSelection::kPositions;
     // What a monster brings to a level when it is the one placed there.
     struct Strength {
         float health = 0;  // also what fills the HUD's bar

@@ -91,6 +91,16 @@ TEST(CommandLine, NumbersAreReadStrictlyAndRefusalsSayWhatWasExpected) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path)) << "a folder named as the file stays a folder";
 }
 
+// A folder named with --prefs stops the run: its lines say so, and none of them promises a game without
+// saving.
+TEST(CommandLine, APrefsFolderSaysTheRunStops) {
+    test::TempDir dir;
+    test::GameRun r = RunGame({"--headless", "--frames", "3", "--prefs", dir.path.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("; left as it is, and the run stops"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("will not be saved"), std::string::npos) << r.err;
+}
+
 TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndTracesWhatHappened) {
     test::TempDir dir;
     dir.Write("input.jsonl",

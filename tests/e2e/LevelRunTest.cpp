@@ -89,6 +89,13 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
          R"(particles.json: field "presets[0].emissionRate": expected a number)"},
         {"city.json", R"({"halfExtent": 70, "roadHalfWidth": 5, "kerbHeight": 0.15})", "1",
          R"(city.json: field "streets": missing)"},
+        // Once a navmesh allocation of exabytes; now a number past its bounds.
+        {"city.json", R"({"halfExtent": 70, "roadHalfWidth": 5, "kerbHeight": 0.15, "streets": [-40, 0, 40],
+                          "plaza": [5, 5, 35, 35],
+                          "buildings": [{"footprint": [-1e9, -67, -48, -48], "height": 15, "style": 3}]})",
+         "1", R"(city.json: field "buildings[0].footprint[0]": must be between -150 and 150 m)"},
+        {"appearance.json", R"({"statueLooks": [], "enemyOutfits": [], "roads": [], "missionSkies": []})",
+         "1", R"(appearance.json: field "statueLooks": must hold 6 to 64 entries)"},
         {"feel.json", nullptr, "1", "feel.json"},
     };
     for (const auto& c : cases) {
@@ -106,6 +113,23 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
         EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir.File("prefs.json")));
     }
+}
+
+// A street car as wide as the city once held the crowd's neighbour search for good: now the street's file is
+// refused, naming its field, and the level plays on without the queue.
+TEST(LevelRun, AFarOutStreetFileLeavesTheQueueOutAndTheLevelPlays) {
+    test::TempDir dir;
+    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+    json street = json::parse(std::ifstream(dir.File("assets/street.json")));
+    street["queue"]["radius"] = 1e9;
+    std::ofstream(dir.File("assets/street.json")) << street.dump();
+    test::GameRun r =
+        RunGame({"--headless", "--scene", "Gameplay", "--level", "1", "--data", dir.File("assets"), "--prefs",
+                 dir.File("prefs.json"), "--seconds", "2", "--log-level", "error"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find(R"(street.json: field "queue.radius": must be between 0.1 and 2 m)"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // back. The level list leads to the loading scene, which comes back to "MainMenu": a loop of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,7 +54,10 @@ protected:
         data = *MainMenuData::Load();
     }
     test::GameRun Run(const std::vector<Click>& clicks, const std::string& prefs, double seconds) {
-        dir.Write("input.jsonl", Script(clicks));
+        return RunScript(Script(clicks), prefs, seconds);
+    }
+    test::GameRun RunScript(const std::string& script, const std::string& prefs, double seconds) {
+        dir.Write("input.jsonl", script);
         dir.Write("prefs.json", prefs);
         test::GameRun r =
             test::RunGame({"--headless", "--scene", "MainMenu", "--input", dir.File("input.jsonl"), "--trace",
@@ -119,6 +123,42 @@ TEST_F(MainMenuFlow, PlayMissionAndAnOpenLevelLoopThroughTheLoadingSceneAndExitY
         sounds += s["object"] == "ButtonClickSound" && s["action"] == "play";
     EXPECT_EQ(clicks, 6);  // the two locked entries take no click
     EXPECT_EQ(sounds, clicks);
+}
+
+// The carousel turns to a character in one frame; a tap in the very next frame meets that character's
+// buttons as its ownership makes them: Select for one that is owned, nothing to choose for one that is not.
+TEST_F(MainMenuFlow, AQuickTapAfterTheTurnChoosesOnlyAnOwnedCharacter) {
+    const uint64_t play = static_cast<uint64_t>(std::ceil((data.loadingCoverSeconds + 0.1) * 60));
+    const uint64_t turned = play + 12;  // the second step right: character 3
+    auto at = [](uint64_t frame, const char* path) {
+        return json{{"frame", frame}, {"type", "click"}, {"path", path}}.dump() + "\n";
+    };
+    const std::string script = at(play, "Menu/PlayBtn") + at(play + 6, "Menu/PlayerSelection/RightBtn") +
+                               at(turned, "Menu/PlayerSelection/RightBtn") +
+                               at(turned + 1, "Menu/PlayerSelection/3/Select");
+    const struct {
+        const char* prefs;
+        bool chosen;
+    } cases[] = {
+        {"{}", false},           // no reward coins, and 3 costs 600 of them
+        {R"({"P3": 1})", true},  // bought before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefs);
+        test::GameRun r = RunScript(script, c.prefs, (turned + 30) / 60.0);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        int selects = 0;
+        for (const json& e : Events(trace, "click")) selects += e["path"] == "Menu/PlayerSelection/3/Select";
+        EXPECT_EQ(selects, c.chosen ? 1 : 0) << trace;
+        EXPECT_EQ(ShownAt(trace, "Menu/MissionSelection", 1e9).value_or(false), c.chosen);
+        // The locked character's Select never showed, not even for the frame of the turn.
+        bool selectShown = false;
+        for (const json& e : Events(trace, "active"))
+            selectShown |= e["path"] == "Menu/PlayerSelection/3/Select" && e["active"] == true;
+        if (!c.chosen) {
+            EXPECT_FALSE(selectShown);
+        }
+    }
 }
 
 TEST_F(MainMenuFlow, ExitNoBringsTheButtonsBackAndTheLinkButtonsOpenTheirSettings) {

@@ -278,33 +278,42 @@ TEST(MenuFlow, QuitEndsTheRunWithCodeZeroAfterItsWait) {
 TEST(MenuFlow, BrokenMenuDataEndsTheRunWithCodeOne) {
     struct Case {
         const char* file;
-        std::vector<std::string> where;  // the value spoiled
-        const char* scene;               // where the run starts: "" = the boot scene
+        const char* where;  // the value spoiled, as a JSON pointer
+        json value;
+        const char* scene;  // where the run starts: "" = the boot scene
+        const char* error;  // what the error names besides the file
     };
     const Case cases[] = {
-        {"menus.json", {"waits", "acceptWait"}, ""},
-        {"store.json", {"dialogueSeconds"}, ""},
-        {"store.json", {"dialogueSeconds"}, "MenuScene"},
-        {"store.json", {"dialogueSeconds"}, "MainMenu"},
-        {"mainmenu.json", {"loadingSceneSeconds"}, "LoadingScene"},
+        {"menus.json", "/waits/acceptWait", "soon", "", "acceptWait"},
+        {"menus.json", "/waits/consentDelay", 1e9, "",
+         "waits.consentDelay\": must be between 0 and 60 seconds"},
+        {"store.json", "/dialogueSeconds", "soon", "", "dialogueSeconds"},
+        {"store.json", "/dialogueSeconds", "soon", "MenuScene", "dialogueSeconds"},
+        {"store.json", "/dialogueSeconds", "soon", "MainMenu", "dialogueSeconds"},
+        // Two characters under one ownership key would be bought together.
+        {"store.json", "/characters/2/name", "2", "MainMenu", "characters[2].name\": \"2\" is named twice"},
+        {"store.json", "/monsters/1/price", 1e10, "MenuScene",
+         "monsters[1].price\": expected a whole number"},
+        {"mainmenu.json", "/loadingSceneSeconds", "soon", "LoadingScene", "loadingSceneSeconds"},
+        // The store's purchase sparks are particles: without them the menu once died building its store.
+        {"particles.json", "/presets/0/emissionRate", "soon", "MenuScene", "presets[0].emissionRate"},
+        {"mainmenu.json", "/levelCount", 2147483647, "MainMenu", "levelCount\": must be between 1 and 40"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " from " + c.scene);
+        SCOPED_TRACE(std::string(c.file) + c.where + " from " + c.scene);
         test::TempDir dir;
         fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
         const std::string file = dir.File("assets/" + std::string(c.file));
         json data = json::parse(std::ifstream(file));
-        json* spoiled = &data;
-        for (const std::string& key : c.where) spoiled = &(*spoiled)[key];
-        *spoiled = "soon";
+        data[json::json_pointer(c.where)] = c.value;
         std::ofstream(file) << data.dump();
         std::vector<std::string> args = {
             "--headless", "--seconds", "5", "--data", dir.File("assets"), "--prefs", dir.File("prefs.json")};
         if (*c.scene) args.insert(args.end(), {"--scene", c.scene});
         test::GameRun r = test::RunGame(args);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(c.where.back()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.file + std::string(": field \"")), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     }
 }
 

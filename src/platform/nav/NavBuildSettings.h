@@ -17,6 +17,9 @@ struct NavBuildSettings {
     float edgeMaxError = 1.3f;
     float detailSampleDistance = 6.f;
     float detailSampleMaxError = 1.f;
+    // The widest grid the build takes, in cells a side: past it the geometry is a fault (a far-off vertex),
+    // not a place, and its heightfield alone would take gigabytes.
+    int maxCellsASide = 4096;
 };
 
 }  // namespace sq

@@ -131,6 +131,18 @@ std::vector<uint8_t> NavMeshBuilder::Build(const NavGeometry& g, const NavBuildS
     const int nverts = static_cast<int>(g.vertices.size() / 3);
     const int ntris = static_cast<int>(g.areas.size());
     rcCalcBounds(g.vertices.data(), nverts, cfg.bmin, cfg.bmax);
+    const float widest = static_cast<float>(s.maxCellsASide) * cfg.cs;
+    bool fits = cfg.cs > 0 && cfg.ch > 0;
+    for (int i = 0; i < 3; ++i)
+        fits = fits && std::isfinite(cfg.bmin[i]) && std::isfinite(cfg.bmax[i]) &&
+               cfg.bmax[i] - cfg.bmin[i] <= widest;
+    if (!fits) {
+        Log::Error(
+            "navmesh build: the geometry spans from ({}, {}, {}) to ({}, {}, {}), wider than the {} m a side "
+            "the build takes; no navmesh",
+            cfg.bmin[0], cfg.bmin[1], cfg.bmin[2], cfg.bmax[0], cfg.bmax[1], cfg.bmax[2], widest);
+        return {};
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     Heightfield solid(rcAllocHeightfield());

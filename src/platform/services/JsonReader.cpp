@@ -74,6 +74,18 @@ constexpr const char* Expected() {
     if constexpr (std::is_same_v<T, Vec3>) return "expected 3 numbers";
 }
 
+// "buildings[3].footprint[]" as its table row writes it: "buildings[].footprint[]".
+std::string Unindexed(std::string_view path) {
+    std::string out;
+    bool inIndex = false;
+    for (char c : path) {
+        if (c == ']') inIndex = false;
+        if (!inIndex) out += c;
+        if (c == '[') inIndex = true;
+    }
+    return out;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& root, std::string file)
@@ -100,6 +112,35 @@ void JsonReader::OnlyFields(std::initializer_list<std::string_view> known) const
     }
 }
 
+void JsonReader::UseRanges(std::span<const FieldRange> table) const {
+    state_->ranges = table;
+    state_->ranged = true;
+}
+
+const FieldRange* JsonReader::RangeOf(std::string_view field, FieldRange::Kind kind) const {
+    if (!state_->ranged) return nullptr;
+    const std::string path = Unindexed(PathOf(field));
+    for (const FieldRange& r : state_->ranges) {
+        if (r.path != path) continue;
+        if (r.kind == kind) return &r;
+        Fail(field, "is read as another kind than its range states");
+        return nullptr;
+    }
+    Fail(field, "has no stated range");
+    return nullptr;
+}
+
+void JsonReader::CheckRange(std::string_view field, const FieldRange* range, double value) const {
+    if (!range || (value >= range->min && value <= range->max)) return;
+    const std::string unit = range->unit.empty() ? "" : " " + std::string(range->unit);
+    if (range->kind == FieldRange::Count)
+        Fail(field, range->min == range->max
+                        ? fmt::format("must hold exactly {} entries", range->min)
+                        : fmt::format("must hold {} to {} entries", range->min, range->max));
+    else
+        Fail(field, fmt::format("must be between {} and {}{}", range->min, range->max, unit));
+}
+
 const nlohmann::json* JsonReader::Find(std::string_view field, bool required) const {
     if (failed()) return nullptr;
     auto it = node_->find(field);
@@ -115,12 +156,24 @@ bool JsonReader::Has(std::string_view field) const {
 
 template <class T>
 T JsonReader::Read(std::string_view field, bool required, T fallback) const {
+    // The row is looked up even for an absent optional field, so a table missing one is found at once.
+    const FieldRange* range = nullptr;
+    if constexpr (std::is_same_v<T, int>) range = RangeOf(field, FieldRange::Whole);
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vec3>)
+        range = RangeOf(field, FieldRange::Number);
     const nlohmann::json* v = Find(field, required);
     if (!v) return fallback;
     T out;
-    if (Convert(*v, out)) return out;
-    Fail(field, Expected<T>());
-    return fallback;
+    if (!Convert(*v, out)) {
+        Fail(field, Expected<T>());
+        return fallback;
+    }
+    if constexpr (std::is_same_v<T, Vec3>) {
+        for (int i = 0; i < 3; ++i) CheckRange(field, range, out[i]);
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        CheckRange(field, range, out);
+    }
+    return failed() ? fallback : out;
 }
 
 int JsonReader::Int(std::string_view field) const {
@@ -168,6 +221,8 @@ Vec3 JsonReader::Vector3(std::string_view field, Vec3 fallback) const {
 template <class T>
 std::vector<T> JsonReader::ReadList(std::string_view field) const {
     std::vector<T> out;
+    const FieldRange* range = nullptr;
+    if constexpr (std::is_same_v<T, float>) range = RangeOf(fmt::format("{}[]", field), FieldRange::Number);
     const nlohmann::json* list = List(field);
     for (size_t i = 0; list && i < list->size(); ++i) {
         T item;
@@ -175,6 +230,8 @@ std::vector<T> JsonReader::ReadList(std::string_view field) const {
             Fail(fmt::format("{}[{}]", field, i), Expected<T>());
             return {};
         }
+        if constexpr (std::is_same_v<T, float>) CheckRange(fmt::format("{}[{}]", field, i), range, item);
+        if (failed()) return {};
         out.push_back(std::move(item));
     }
     return out;
@@ -194,12 +251,14 @@ JsonReader JsonReader::Object(std::string_view field) const {
 }
 
 const nlohmann::json* JsonReader::List(std::string_view field) const {
+    const FieldRange* range = RangeOf(field, FieldRange::Count);
     const nlohmann::json* v = Find(field, true);
     if (v && !v->is_array()) {
         Fail(field, "expected a list");
         return nullptr;
     }
-    return v;
+    if (v) CheckRange(field, range, static_cast<double>(v->size()));
+    return failed() ? nullptr : v;
 }
 
 JsonReader JsonReader::Element(std::string_view field, const nlohmann::json& list, size_t i) const {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,19 @@
 #include "platform/core/Math.h"
 
 namespace sq {
+
+// The bounds of one designer number. A data file's reader lists them all in one table, so what a designer
+// may write is stated in one place: a field by its path in the file ("queue.radius"), a field of every
+// element of a list with the index left out ("buildings[].height"), the numbers of a list of numbers as
+// "streets[]" (each of a Vector3's three the same way as a plain number), and how many elements a list holds
+// by the list's own path, as a Count.
+struct FieldRange {
+    enum Kind { Whole, Number, Count };
+    std::string_view path;
+    Kind kind;
+    double min, max;
+    std::string_view unit = "";  // for the message: "seconds", "m"
+};
 
 class JsonReader {
 public:
@@ -61,6 +75,11 @@ public:
     // misspelt name would otherwise be ignored without a word.
     void OnlyFields(std::initializer_list<std::string_view> known) const;
 
+    // From here on every number and list this file's readers read must lie inside its row of `table`: one
+    // outside fails the load naming the field and its bounds; one with no row fails too, so a field added to
+    // a reader and not to its table is found by the first load of the game's own file.
+    void UseRanges(std::span<const FieldRange> table) const;
+
     // For checks of the game's own (a value out of range): fails the load with `why` at FIELD, unless it
     // failed already.
     void Fail(std::string_view field, std::string_view why) const;
@@ -73,6 +92,8 @@ private:
     struct State {
         std::string file;
         std::string error;
+        std::span<const FieldRange> ranges;
+        bool ranged = false;
     };
     JsonReader(const nlohmann::json& node, std::string path, std::shared_ptr<State> state)
         : node_(&node), path_(std::move(path)), state_(std::move(state)) {}
@@ -83,6 +104,12 @@ private:
     const nlohmann::json* Find(std::string_view field, bool required) const;
     const nlohmann::json* List(std::string_view field) const;
     JsonReader Element(std::string_view field, const nlohmann::json& list, size_t i) const;
+
+    // The table's row of FIELD, or nullptr after failing when the table has none of that kind. Without a
+    // table, nullptr and nothing else.
+    const FieldRange* RangeOf(std::string_view field, FieldRange::Kind kind) const;
+    // Fails at FIELD when `value` lies outside `range`.
+    void CheckRange(std::string_view field, const FieldRange* range, double value) const;
 
     template <class T>
     T Read(std::string_view field, bool required, T fallback) const;

@@ -297,7 +297,7 @@ void Prefs::DeleteAll() {
     MarkChanged();
 }
 
-std::string Prefs::Open(const std::filesystem::path& file) {
+std::string Prefs::Open(const std::filesystem::path& file, bool unreadableStops) {
     Close();
     PrefsState& s = State();
     s.file = file;
@@ -317,7 +317,8 @@ std::string Prefs::Open(const std::filesystem::path& file) {
     if (r.status == JsonFile::Status::Missing) return "";
     if (r.status == JsonFile::Status::Unreadable) {
         // A folder or a file we may not read is the player's, not ours to move or replace.
-        Log::Error("{}: {}; left as it is, progress will not be saved this run", s.name, r.detail);
+        Log::Error("{}: {}; left as it is, {}", s.name, r.detail,
+                   unreadableStops ? "and the run stops" : "progress will not be saved this run");
         s.writable = false;
         s.notSaving = "Progress cannot be saved this run: the progress file cannot be read.";
         return r.detail;

@@ -25,8 +25,9 @@ public:
     // Engine side.
     // Loads FILE (a missing one is an empty store); changes are written there from now on. A symbolic link is
     // followed, so its target gets the progress. Returns "" or why FILE cannot be read at all (a folder, no
-    // permission): such a path is left alone and this run plays unsaved.
-    static std::string Open(const std::filesystem::path& file);
+    // permission): such a path is left alone, and this run plays unsaved, or, when the caller named the file
+    // and stops on it (`unreadableStops`), the error says the run stops.
+    static std::string Open(const std::filesystem::path& file, bool unreadableStops = false);
     // Why this run does not save ("" while it does), for the one notice the player sees.
     static const std::string& notSavingReason();
     // $XDG_DATA_HOME/streetquake/prefs.json, or ~/.local/share/streetquake/prefs.json.

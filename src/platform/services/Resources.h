@@ -6,8 +6,10 @@
 // Designer data that the game reads over and over (play tuning, particle presets, the city) is one file per
 // concern, read once through Shared. To add one, say "store.json":
 //   1. write assets/store.json;
-//   2. a struct with `static T FromJson(const JsonReader&)` that reads every field (a wrong or missing field
-//      fails the whole file, naming it) and checks the ranges the game needs with `Fail`;
+//   2. a struct with `static T FromJson(const JsonReader&)` that first hands the reader the file's table of
+//      FieldRange (every number's kind and bounds, every list's length), then reads every field (a wrong,
+//      missing or out-of-range field fails the whole file, naming it) and checks with `Fail` what the table
+//      cannot say (one field against another, names given twice);
 //   3. `static const T* Load() { return Resources::Shared<T>("store"); }` beside it, and a check of Load()
 //      where the scene that needs it is built: a scene whose data is absent refuses to open, as a level whose
 //      record is broken does.
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/JsonReader.h"
 
@@ -52,6 +55,12 @@ public:
     static const T* Shared(std::string_view path) {
         static int readFrom = -1;
         static std::deque<std::optional<T>> reads;
+        static const bool forgettable = (forgetters_.push_back([] {
+            reads.clear();
+            readFrom = -1;
+        }),
+                                         true);
+        (void)forgettable;
         if (readFrom != rootGeneration_) {
             reads.push_back(Load<T>(path));
             readFrom = rootGeneration_;
@@ -59,8 +68,16 @@ public:
         return reads.back() ? &*reads.back() : nullptr;
     }
 
+    // Drops every record Shared has kept, so the next call of each reads its file again. Only for a process
+    // that reads folder after folder (the fuzzing of the data files) and only while no scene is alive: a
+    // reference taken earlier dangles after this.
+    static void ForgetSharedReads() {
+        for (const auto& forget : forgetters_) forget();
+    }
+
 private:
     static inline int rootGeneration_ = 0;
+    static inline std::vector<void (*)()> forgetters_;
     static std::string FileName(std::string_view path) { return std::string(path) + ".json"; }
     // Logs the reader's error, if it has one.
     static bool Rejected(const JsonReader& reader);

@@ -23,6 +23,24 @@ TEST_F(BuildTest, NoWalkableGeometryLogsOnceAndAgentsStand) {
     EXPECT_FALSE(nav().SamplePosition({0, 0, 0}, 5, out));
 }
 
+// A building a billion metres off would ask Recast for a grid of exabytes: the build refuses, naming the
+// span, and the agents stand as on a district with no ground.
+TEST_F(BuildTest, GeometryWiderThanAnyCityIsRefusedWithAMessageNotAnAllocation) {
+    NavMeshCache::Clear();
+    for (float far : {-1e9f, 2147483648.f, 2000.f}) {
+        SCOPED_TRACE(far);
+        Open([far](Scene& s) {
+            Ground(s);
+            Building(s, far, 0, {4, 4, 4});
+        });
+        NavMeshAgent& a = Agent("A", {10, 0, 0});
+        EXPECT_FALSE(a.SetDestination({0, 0, 10}));
+        EXPECT_TRUE(nav().isEmpty());
+        EXPECT_TRUE(Log::Contains("wider than the 1228.8 m a side the build takes; no navmesh"))
+            << (Log::Captured().empty() ? "" : Log::Captured().front().text);
+    }
+}
+
 TEST_F(BuildTest, SameGeometryLoadedAgainComesFromTheCache) {
     NavMeshCache::Clear();
     auto city = [](float buildingX) {

@@ -126,6 +126,61 @@ TEST_F(ResourcesFiles, FirstBadFieldMakesTheLoadAbsentWithOneError) {
     }
 }
 
+// A file's range table: each number read must lie inside its row, and a number or list read without a row is
+// refused too, so a field added to a reader and forgotten in its table cannot slip through.
+TEST(RangeTable, EveryNumberAndListIsCheckedAgainstItsRow) {
+    constexpr FieldRange kRanges[] = {
+        {"speed", FieldRange::Number, 0.1, 30, "m/s"},
+        {"price", FieldRange::Whole, 0, 100},
+        {"spots", FieldRange::Count, 1, 3},
+        {"spots[].at", FieldRange::Number, -5, 5},
+        {"edges", FieldRange::Count, 2, 2},
+        {"edges[]", FieldRange::Number, 0, 1},
+    };
+    auto read = [&](const char* text, auto&& use) {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        JsonReader r(json, "t.json");
+        r.UseRanges(kRanges);
+        use(r);
+        return r.error();
+    };
+    auto all = [](const JsonReader& r) {
+        (void)r.Float("speed");
+        (void)r.Int("price", 0);
+        r.Each("spots", [](const JsonReader& e) { (void)e.Vector3("at"); });
+        (void)r.Floats("edges");
+    };
+    const struct {
+        const char* text;
+        std::string error;
+    } cases[] = {
+        {R"({"speed": 2, "spots": [{"at": [0, 1, 2]}], "edges": [0, 1]})", ""},
+        {R"({"speed": 1e9, "spots": [], "edges": [0, 1]})",
+         R"(t.json: field "speed": must be between 0.1 and 30 m/s)"},
+        {R"({"speed": 2, "price": -1, "spots": [], "edges": [0, 1]})",
+         R"(t.json: field "price": must be between 0 and 100)"},
+        {R"({"speed": 2, "spots": [], "edges": [0, 1]})",
+         R"(t.json: field "spots": must hold 1 to 3 entries)"},
+        {R"({"speed": 2, "spots": [{"at": [0, 1, 2]}, {"at": [0, -9, 0]}], "edges": [0, 1]})",
+         R"(t.json: field "spots[1].at": must be between -5 and 5)"},
+        {R"({"speed": 2, "spots": [{"at": [0, 1, 2]}], "edges": [0, 2]})",
+         R"(t.json: field "edges[1]": must be between 0 and 1)"},
+        {R"({"speed": 2, "spots": [{"at": [0, 1, 2]}], "edges": [0]})",
+         R"(t.json: field "edges": must hold exactly 2 entries)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read(c.text, all), c.error);
+    }
+    EXPECT_EQ(read(R"({"weight": 1})", [](const JsonReader& r) { (void)r.Float("weight", 0); }),
+              R"(t.json: field "weight": has no stated range)")
+        << "even when the file leaves the field out";
+    EXPECT_EQ(read(R"({"speed": 1})", [](const JsonReader& r) { (void)r.Int("speed"); }),
+              R"(t.json: field "speed": is read as another kind than its range states)");
+    EXPECT_EQ(read(R"({"names": ["a"]})", [](const JsonReader& r) { (void)r.Strings("names"); }),
+              R"(t.json: field "names": has no stated range)");
+}
+
 TEST_F(ResourcesFiles, MissingMalformedAndOutsideFilesAreAbsent) {
     Put("LevelDetails/Broken.json", "{\"timer\": ");
     Put("LevelDetails/List.json", "[1, 2, 3]");
