@@ -18,44 +18,63 @@ namespace sq {
 
 namespace {
 
-float Unit(const JsonReader& r, const char* field) {
-    float v = r.NotNegative(field);
-    if (v > 1) r.Fail(field, "must be between 0 and 1");
-    return v;
-}
-
-int Frames(const JsonReader& r, const char* field) {
-    int v = r.Int(field);
-    if (v < 0 || v > 30) r.Fail(field, "must be from 0 to 30 frames");
-    return v;
-}
+// What a designer may write in feel.json. A shake's and a rumble's strengths are shares of the most there is.
+constexpr FieldRange kFeelRanges[] = {
+    {"shake.maxOffset", FieldRange::Number, 0, 2, "m"},
+    {"shake.maxRoll", FieldRange::Number, 0, 45, "degrees"},
+    {"shake.frequency", FieldRange::Number, 0, 60, "a second"},
+    {"shake.decay", FieldRange::Number, 0, 20, "a second"},
+    {"shake.cap", FieldRange::Number, 0, 1},
+    {"shake.carLanding", FieldRange::Number, 0, 1},
+    {"shake.carLandingReach", FieldRange::Number, 0, 200, "m"},
+    {"shake.blast", FieldRange::Number, 0, 1},
+    {"shake.heavyHit", FieldRange::Number, 0, 1},
+    {"victoryOrbitSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"heavyHitDamage", FieldRange::Number, 0, 100000, "health"},
+    {"carLandingSpeed", FieldRange::Number, 0, 100, "m/s"},
+    {"hitStopFrames.blow", FieldRange::Whole, 0, 30, "frames"},
+    {"hitStopFrames.car", FieldRange::Whole, 0, 30, "frames"},
+    {"rumble.hitStrength", FieldRange::Number, 0, 1},
+    {"rumble.hitSeconds", FieldRange::Number, 0, 5, "seconds"},
+    {"rumble.carStrength", FieldRange::Number, 0, 1},
+    {"rumble.carSeconds", FieldRange::Number, 0, 5, "seconds"},
+    {"rumble.heavyStrength", FieldRange::Number, 0, 1},
+    {"rumble.heavySeconds", FieldRange::Number, 0, 5, "seconds"},
+    {"breaking.pieceSize", FieldRange::Number, 0.05, 10, "m"},
+    {"breaking.burst", FieldRange::Number, 0, 50, "m/s"},
+    {"breaking.lifetime", FieldRange::Number, 0, 60, "seconds"},
+    {"breaking.sinkSeconds", FieldRange::Number, 0, 60, "seconds"},
+    {"breaking.maxChunks", FieldRange::Whole, 0, 500, "pieces"},
+    {"breaking.furnitureBreakSpeed", FieldRange::Number, 0.1, 200, "m/s"},
+    {"breaking.carLandingParts", FieldRange::Count, 0, 16, "parts"},
+};
 
 }  // namespace
 
 FeelTuning FeelTuning::FromJson(const JsonReader& r) {
+    r.UseRanges(kFeelRanges);
     FeelTuning t;
     const JsonReader s = r.Object("shake");
-    t.shake = {s.NotNegative("maxOffset"),       s.NotNegative("maxRoll"), s.NotNegative("frequency"),
-               s.NotNegative("decay"),           Unit(s, "cap"),           Unit(s, "carLanding"),
-               s.NotNegative("carLandingReach"), Unit(s, "blast"),         Unit(s, "heavyHit")};
-    t.victoryOrbitSeconds = r.NotNegative("victoryOrbitSeconds");
-    t.heavyHitDamage = r.NotNegative("heavyHitDamage");
-    t.carLandingSpeed = r.NotNegative("carLandingSpeed");
+    t.shake = {s.Float("maxOffset"),       s.Float("maxRoll"), s.Float("frequency"),
+               s.Float("decay"),           s.Float("cap"),     s.Float("carLanding"),
+               s.Float("carLandingReach"), s.Float("blast"),   s.Float("heavyHit")};
+    t.victoryOrbitSeconds = r.Float("victoryOrbitSeconds");
+    t.heavyHitDamage = r.Float("heavyHitDamage");
+    t.carLandingSpeed = r.Float("carLandingSpeed");
     const JsonReader f = r.Object("hitStopFrames");
-    t.blowStopFrames = Frames(f, "blow");
-    t.carStopFrames = Frames(f, "car");
+    t.blowStopFrames = f.Int("blow");
+    t.carStopFrames = f.Int("car");
     const JsonReader b = r.Object("rumble");
-    t.hitRumble = Unit(b, "hitStrength");
-    t.hitRumbleSeconds = b.NotNegative("hitSeconds");
-    t.carRumble = Unit(b, "carStrength");
-    t.carRumbleSeconds = b.NotNegative("carSeconds");
-    t.heavyRumble = Unit(b, "heavyStrength");
-    t.heavyRumbleSeconds = b.NotNegative("heavySeconds");
+    t.hitRumble = b.Float("hitStrength");
+    t.hitRumbleSeconds = b.Float("hitSeconds");
+    t.carRumble = b.Float("carStrength");
+    t.carRumbleSeconds = b.Float("carSeconds");
+    t.heavyRumble = b.Float("heavyStrength");
+    t.heavyRumbleSeconds = b.Float("heavySeconds");
     const JsonReader k = r.Object("breaking");
-    t.breaking = {k.Positive("pieceSize"),      k.NotNegative("burst"), k.NotNegative("lifetime"),
-                  k.NotNegative("sinkSeconds"), k.Int("maxChunks"),     k.Positive("furnitureBreakSpeed"),
+    t.breaking = {k.Float("pieceSize"),        k.Float("burst"),   k.Float("lifetime"),
+                  k.Float("sinkSeconds"),      k.Int("maxChunks"), k.Float("furnitureBreakSpeed"),
                   k.Strings("carLandingParts")};
-    if (t.breaking.maxChunks < 0 || t.breaking.maxChunks > 500) k.Fail("maxChunks", "must be from 0 to 500");
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "combat/HitFeel.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayTuning.h"
 #include "menus/LevelSelControler.h"
@@ -142,6 +143,7 @@ TEST(DataFiles, FarOutValuesAreRefusedNamingFileFieldAndEntry) {
     const Load mainmenu = [] { return MainMenuData::Load() != nullptr; };
     const Load appearance = [] { return LevelAppearanceReadable(); };
     const Load particles = [] { return ParticlePresets::Load() != nullptr; };
+    const Load feel = [] { return FeelTuning::Load() != nullptr; };
     // Six characters, the third of them named as `third`, priced `price`.
     auto characters = [](const char* third, const char* price) {
         std::string list;
@@ -225,6 +227,11 @@ TEST(DataFiles, FarOutValuesAreRefusedNamingFileFieldAndEntry) {
                            "specialRadius": 5}]})",
          store, R"(store.json: field "monsters[0].health": must be between 1 and 1000000)"},
         {"play.json", R"({"countdown": {"startDelay": 1e30}})", play, R"(field "countdown.startDelay")"},
+        {"feel.json", R"({"shake": {"maxOffset": 1e9}})", feel,
+         R"(feel.json: field "shake.maxOffset": must be between 0 and 2 m)"},
+        {"feel.json", R"({"hitStopFrames": {"blow": 2147483647}})", feel, R"(field "hitStopFrames.blow")"},
+        {"feel.json", R"({"breaking": {"pieceSize": 0}})", feel, R"(field "breaking.pieceSize")"},
+        {"feel.json", R"({"breaking": {"maxChunks": 1e12}})", feel, R"(field "breaking.maxChunks")"},
         {"play.json", R"({"endings": {"coinsPerCompletedLevel": 2147483648}})", play,
          R"(field "endings.coinsPerCompletedLevel": expected a whole number (32 bits))"},
     };
