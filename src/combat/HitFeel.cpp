@@ -1,7 +1,6 @@
 #include "combat/HitFeel.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -141,9 +140,9 @@ void HitFeel::MakeFurnitureBreakable(GameObject& o) {
 void HitFeel::MakeCarPartsBreakable(GameObject& car) {
     const FeelTuning* t = FeelTuning::Load();
     if (!t) return;
+    const std::vector<std::string>& names = t->breaking.carLandingParts;
     for (Transform* part : car.GetComponentsInChildren<Transform>(true))
-        if (std::ranges::find(t->breaking.carLandingParts, part->gameObject().name) !=
-            t->breaking.carLandingParts.end())
+        if (std::find(names.begin(), names.end(), part->gameObject().name) != names.end())
             MakeBreakable(part->gameObject());
 }
 
