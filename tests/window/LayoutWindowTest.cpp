@@ -25,7 +25,6 @@ struct Screen {
     const char* scene;
     const char* prefs;
     std::vector<std::string> script;  // JSON lines; clicks wait for their button
-    double seconds;                   // the longest the run may take: it ends once its screen is up
     std::string shows;                // a button the screen shows
     bool shortLevel = false;          // level 5 with a two-second countdown, to reach its time's-up screen
 };
@@ -49,6 +48,9 @@ json Click(const std::string& path) {
     return {{"time", 0}, {"type", "click"}, {"path", path}, {"wait", true}};
 }
 
+// The longest a screen's run may take: each ends on the frame its screen is up.
+constexpr double kLongestRun = 60;
+
 const std::string kMenu = "MenuCanvas/MenuPanel/";
 const std::string kStore = "MenuCanvas/StorePanel/";
 const std::string kLevels = "MenuCanvas/LevelSelectionPanel/";
@@ -61,35 +63,34 @@ std::vector<Screen> Screens() {
         return lines;
     };
     return {
-        {"consent", "Boot", "{}", {}, 60, "BootCanvas/PrivecyP/Card/AcceptBtn"},
-        {"menu", "MenuScene", "{}", {}, 60, kMenu + "PlayBtn"},
-        {"settings", "MenuScene", "{}", clicks({kMenu + "SettingsBtn"}), 60,
+        {"consent", "Boot", "{}", {}, "BootCanvas/PrivecyP/Card/AcceptBtn"},
+        {"menu", "MenuScene", "{}", {}, kMenu + "PlayBtn"},
+        {"settings", "MenuScene", "{}", clicks({kMenu + "SettingsBtn"}),
          "MenuCanvas/SettingPanel/Card/CloseBtn"},
         {"quit",
          "MenuScene",
          "{}",
          {json{{"time", 0.4}, {"type", "key_down"}, {"key", "escape"}}.dump()},
-         60,
          "MenuCanvas/QuitPanel/Card/YesBtn"},
-        {"privacy", "MenuScene", "{}", clicks({kMenu + "PrivacyBtn"}), 60,
+        {"privacy", "MenuScene", "{}", clicks({kMenu + "PrivacyBtn"}),
          "MenuCanvas/PrivecyPanel/Card/AcceptBtn"},
-        {"free coins", "MenuScene", "{}", clicks({kMenu + "FreeCoinsBtn"}), 60,
+        {"free coins", "MenuScene", "{}", clicks({kMenu + "FreeCoinsBtn"}),
          "MenuCanvas/freeCoinsPanel/Card/ShareBtn"},
         {"share sheet", "MenuScene", "{}",
-         clicks({kMenu + "FreeCoinsBtn", "MenuCanvas/freeCoinsPanel/Card/ShareBtn"}), 60,
+         clicks({kMenu + "FreeCoinsBtn", "MenuCanvas/freeCoinsPanel/Card/ShareBtn"}),
          "ShareSheet/Card/CopyBtn"},
-        {"store, short", "MenuScene", "{}", clicks({kMenu + "PlayBtn", kStore + "NextBtn"}), 60,
+        {"store, short", "MenuScene", "{}", clicks({kMenu + "PlayBtn", kStore + "NextBtn"}),
          kStore + "ActionColumn/BuyBtn"},
         {"level modes", "MenuScene", R"({"level":8})",
-         clicks({kMenu + "PlayBtn", kStore + "ActionColumn/SelectBtn"}), 60, kLevels + "Modespanle/Mode2Btn"},
+         clicks({kMenu + "PlayBtn", kStore + "ActionColumn/SelectBtn"}), kLevels + "Modespanle/Mode2Btn"},
         {"level list", "MenuScene", R"({"level":8})",
-         clicks({kMenu + "PlayBtn", kStore + "ActionColumn/SelectBtn", kLevels + "Modespanle/Mode2Btn"}), 60,
+         clicks({kMenu + "PlayBtn", kStore + "ActionColumn/SelectBtn", kLevels + "Modespanle/Mode2Btn"}),
          kLevels + "Mode2/LevelsBackBtn"},
-        {"fight", "Gameplay", "{}", clicks({"HUD/PunchBtn"}), 60, "HUD/PauseBtn"},
-        {"pause", "Gameplay", "{}", clicks({"HUD/PauseBtn"}), 60, "Panels/PauseScreen/Card/HomeBtn"},
-        {"time's up", "Gameplay", "{}", {}, 60, "Panels/TimesUpScreen/Card/RestartBtn", true},
-        {"alternative menu", "MainMenu", "{}", {}, 60, "Menu/PlayBtn"},
-        {"carousel", "MainMenu", "{}", clicks({"Menu/PlayBtn"}), 60, "Menu/PlayerSelection/1/Select"},
+        {"fight", "Gameplay", "{}", clicks({"HUD/PunchBtn"}), "HUD/PauseBtn"},
+        {"pause", "Gameplay", "{}", clicks({"HUD/PauseBtn"}), "Panels/PauseScreen/Card/HomeBtn"},
+        {"time's up", "Gameplay", "{}", {}, "Panels/TimesUpScreen/Card/RestartBtn", true},
+        {"alternative menu", "MainMenu", "{}", {}, "Menu/PlayBtn"},
+        {"carousel", "MainMenu", "{}", clicks({"Menu/PlayBtn"}), "Menu/PlayerSelection/1/Select"},
     };
 }
 
@@ -133,7 +134,7 @@ TEST_P(Layout, EveryButtonIsThumbSizedAndEveryLabelFitsItsPlace) {
         script += json{{"time", 0}, {"type", "quit"}, {"path", screen.shows}, {"wait", true}}.dump() + "\n";
         dir.Write("input.jsonl", script);
         std::vector<std::string> args = {"--scene",        screen.scene,
-                                         "--seconds",      std::to_string(screen.seconds),
+                                         "--seconds",      std::to_string(kLongestRun),
                                          "--size",         GetParam(),
                                          "--prefs",        dir.File("prefs.json"),
                                          "--input",        dir.File("input.jsonl"),
