@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -48,18 +49,36 @@ bool Mesh::uploaded() const {
     return vao_ != 0 && context_ != 0 && context_ == GpuContext::current();
 }
 
-int Mesh::Bind() const {
-    if (uploaded()) {
+Mesh::Bound Mesh::Bind(int copies) const {
+    const auto vertices = static_cast<int>(data_.positions.size());
+    const auto indices = static_cast<int>(data_.indices.size());
+    // A copy more than the budget allows is never made; one always is.
+    constexpr int kVertexBudget = 1 << 15;
+    int wanted = 1;
+    while (wanted < copies && wanted * 2 * std::max(vertices, 1) <= kVertexBudget) wanted *= 2;
+    if (uploaded() && copies_ >= wanted) {
         glBindVertexArray(vao_);
-        return static_cast<int>(data_.indices.size());
+        return {indices, copies_};
+    }
+    if (uploaded()) {
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
     }
     context_ = GpuContext::current();
+    copies_ = wanted;
     std::vector<float> interleaved;
-    interleaved.reserve(data_.positions.size() * 8);
-    for (size_t i = 0; i < data_.positions.size(); ++i) {
-        const Vec3 &p = data_.positions[i], &n = data_.normals[i];
-        const Vec2& uv = data_.uvs[i];
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    interleaved.reserve(static_cast<size_t>(vertices) * 9 * static_cast<size_t>(wanted));
+    std::vector<uint32_t> index;
+    index.reserve(static_cast<size_t>(indices) * static_cast<size_t>(wanted));
+    for (int c = 0; c < wanted; ++c) {
+        for (size_t i = 0; i < data_.positions.size(); ++i) {
+            const Vec3 &p = data_.positions[i], &n = data_.normals[i];
+            const Vec2& uv = data_.uvs[i];
+            interleaved.insert(interleaved.end(),
+                               {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, static_cast<float>(c)});
+        }
+        for (uint32_t i : data_.indices) index.push_back(i + static_cast<uint32_t>(c * vertices));
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -69,18 +88,16 @@ int Mesh::Bind() const {
                  interleaved.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(uint32_t)),
-                 data_.indices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei kStride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
-    return static_cast<int>(data_.indices.size());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(index.size() * sizeof(uint32_t)),
+                 index.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = 9 * sizeof(float);
+    constexpr GLint kSizes[] = {3, 3, 2, 1};
+    for (GLuint slot = 0, at = 0; slot < 4; at += static_cast<GLuint>(kSizes[slot]), ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, kSizes[slot], GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(at * sizeof(float))));
+    }
+    return {indices, copies_};
 }
 
 }  // namespace sq

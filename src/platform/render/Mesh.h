@@ -37,9 +37,16 @@ public:
     const Mesh& ShadowStandIn() const { return lods_.empty() ? *this : *lods_.back().mesh; }
     bool uploaded() const;
 
-    // Renderer side: binds the vertex array (positions at 0, normals at 1, uvs at 2), uploading first if
-    // needed. Returns the number of indices to draw.
-    int Bind() const;
+    // Renderer side: binds the vertex array (positions at 0, normals at 1, uvs at 2, and at 3 which copy a
+    // vertex belongs to), uploading first if needed. The buffers hold up to `copies` copies of the shape one
+    // after another, as many as fit a budget of vertices, so one call draws several objects of it each with
+    // its own matrix: a software rasteriser pays for every instance of an instanced call as for a call of
+    // its own. Returns the indices of one copy and the copies the buffers hold.
+    struct Bound {
+        int indices = 0;
+        int copies = 1;
+    };
+    Bound Bind(int copies = 1) const;
 
 private:
     MeshData data_;
@@ -48,6 +55,7 @@ private:
     std::vector<Lod> lods_;
     mutable uint32_t vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     mutable uint64_t context_ = 0;
+    mutable int copies_ = 0;
 };
 
 }  // namespace sq

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -9,9 +8,11 @@ namespace sq {
 
 class Mesh;
 class Material;
+class ShaderProgram;
 
-// Gathers a pass's meshes and draws every run of the same mesh (and material) as one instanced call, with the
-// objects' matrices in one buffer uploaded once per pass; the runs go roughly front to back.
+// Gathers a pass's meshes and draws every run of the same mesh (and material) in calls of up to kCopies
+// objects, each call one draw of that many copies of the mesh with the objects' matrices in the shader's
+// `uModels`; the runs go roughly front to back.
 class MeshBatcher {
 public:
     struct Item {
@@ -22,8 +23,10 @@ public:
             depth;  // nearer first within a run, so hidden pixels fail the depth test before they are shaded
     };
 
+    // The length of the shaders' `uModels` array: the objects one call draws at most.
+    static constexpr int kCopies = 32;
+
     MeshBatcher() = default;
-    ~MeshBatcher();
     MeshBatcher(const MeshBatcher&) = delete;
     MeshBatcher& operator=(const MeshBatcher&) = delete;
 
@@ -33,9 +36,9 @@ public:
     }
     size_t size() const { return items_.size(); }
 
-    // Draws everything added; `useMaterial` is called before each run of another material. Returns the calls
-    // made.
-    int Draw(const std::function<void(const Material*)>& useMaterial);
+    // Draws everything added; `useMaterial` is called before each run of another material and returns the
+    // program it left in use. Returns the calls made.
+    int Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial);
 
 private:
     struct Run {
@@ -44,8 +47,6 @@ private:
     std::vector<Item> items_;
     std::vector<Run> runs_;
     std::vector<Mat4> matrices_;
-    uint32_t instanceBuffer_ = 0;
-    uint64_t context_ = 0;
 };
 
 }  // namespace sq

@@ -31,10 +31,8 @@ constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+layout(location = 3) in float aCopy;
+uniform mat4 uModels[MODELS];
 uniform mat4 uWorldToClip;
 uniform mat4 uLightClip;
 uniform vec2 uUvScale;
@@ -43,10 +41,10 @@ out vec2 vUv;
 out vec3 vWorld;
 out vec3 vShadow;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat4 model = uModels[int(aCopy)];
     vec4 world = model * vec4(aPosition, 1.0);
     // For a scaled and turned part, M * (n / s^2) points the way its inverse transpose would, at no inverse.
-    vec3 s2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
+    vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
     vUv = aUv * uUvScale;
     vWorld = world.xyz;
@@ -105,13 +103,11 @@ void main() {
 
 constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+layout(location = 3) in float aCopy;
+uniform mat4 uModels[MODELS];
 uniform mat4 uLightClip;
 void main() {
-    gl_Position = uLightClip * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+    gl_Position = uLightClip * (uModels[int(aCopy)] * vec4(aPosition, 1.0));
 }
 )";
 
@@ -185,10 +181,13 @@ bool Renderer::Init(std::string& error) {
     target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
-    if (!meshShaders_[0]->Build("mesh", kMeshVertex, kMeshFragment, error) ||
-        !meshShaders_[1]->Build("textured mesh", kMeshVertex, std::string("#define TEXTURED\n") + kMeshFragment,
-                                error) ||
-        !depthShader_->Build("shadow", kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
+    // The objects one call draws: the batcher's copies of a mesh, each with its matrix.
+    const std::string models = "#define MODELS " + std::to_string(MeshBatcher::kCopies) + "\n";
+    const std::string meshVertex = models + kMeshVertex;
+    if (!meshShaders_[0]->Build("mesh", meshVertex, kMeshFragment, error) ||
+        !meshShaders_[1]->Build("textured mesh", meshVertex,
+                                std::string("#define TEXTURED\n") + kMeshFragment, error) ||
+        !depthShader_->Build("shadow", models + kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
         !particles_->Init(error)) {
         GpuContext::End();
         return false;
@@ -226,7 +225,8 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
         // Slope-scaled offset keeps lit faces from shadowing themselves.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.f, 4.f);
-        stats_.drawCalls += batcher_->Draw([](const Material*) {});
+        stats_.drawCalls +=
+            batcher_->Draw([this](const Material*) -> ShaderProgram& { return *depthShader_; });
         glDisable(GL_POLYGON_OFFSET_FILL);
     };
     shadowMap_->Ensure(size);
@@ -367,7 +367,7 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     }
     shadowMap_->BindTexture(1);
     ShaderProgram* inUse = nullptr;
-    stats_.drawCalls += batcher_->Draw([&](const Material* m) {
+    stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
         ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
         if (inUse != &s) s.Use(), inUse = &s;
         s.Set("uColor", m->color);
@@ -376,6 +376,7 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
             s.Set("uUvScale", m->textureScale);
             m->texture->Bind(0);
         }
+        return s;
     });
     stats_.opaqueMs = timer.Lap();
 

@@ -96,5 +96,8 @@ void ShaderProgram::Set(const char* u, Vec4 v) {
 void ShaderProgram::Set(const char* u, const Mat4& v) {
     glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
 }
+void ShaderProgram::Set(const char* u, const Mat4* first, int count) {
+    glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(*first));
+}
 
 }  // namespace sq

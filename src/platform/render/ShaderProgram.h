@@ -29,6 +29,7 @@ public:
     void Set(const char* uniform, Vec3 v);
     void Set(const char* uniform, Vec4 v);
     void Set(const char* uniform, const Mat4& v);
+    void Set(const char* uniform, const Mat4* first, int count);  // an array's first `count` entries
 
 private:
     int Location(const char* uniform);
