@@ -10,23 +10,36 @@
 
 namespace sq {
 
+namespace {
+// What a run shares: the picture, for a textured material; an untextured one's colours go with each object,
+// so objects of one mesh in different colours still draw together.
+const Material* StateOf(const Material* m) {
+    return m && m->texture ? m : nullptr;
+}
+}  // namespace
+
 int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial) {
     if (items_.empty()) return 0;
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.material != b.material) return a.material < b.material;
+        if (StateOf(a.material) != StateOf(b.material)) return StateOf(a.material) < StateOf(b.material);
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
     });
     matrices_.clear();
-    matrices_.reserve(items_.size());
-    for (const Item& i : items_) matrices_.push_back(i.model);
+    colours_.clear();
+    emissions_.clear();
+    for (const Item& i : items_) {
+        matrices_.push_back(i.model);
+        colours_.push_back(i.material ? i.material->color : Vec4(1));
+        emissions_.push_back(i.material ? i.material->emission : Vec3(0));
+    }
 
-    // Runs of one mesh and material go nearest first, so what stands in front fills the depth buffer before
+    // Runs of one mesh and state go nearest first, so what stands in front fills the depth buffer before
     // the pixels it hides are shaded.
     runs_.clear();
     for (size_t begin = 0; begin < items_.size();) {
         size_t end = begin + 1;
         while (end < items_.size() && items_[end].mesh == items_[begin].mesh &&
-               items_[end].material == items_[begin].material)
+               StateOf(items_[end].material) == StateOf(items_[begin].material))
             ++end;
         runs_.push_back({begin, end});
         begin = end;
@@ -40,9 +53,9 @@ int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useM
     ShaderProgram* program = nullptr;
     for (const Run& run : runs_) {
         const Item& head = items_[run.begin];
-        if (!program || head.material != current) {
-            current = head.material;
-            program = &useMaterial(current);
+        if (!program || StateOf(head.material) != current) {
+            current = StateOf(head.material);
+            program = &useMaterial(head.material);
         }
         const int objects = static_cast<int>(run.end - run.begin);
         const Mesh::Bound bound = head.mesh->Bind(std::min(objects, kCopies));
@@ -50,7 +63,12 @@ int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useM
         const int perCall = std::clamp(bound.copies, 1, kCopies);
         for (int done = 0; done < objects; done += perCall) {
             const int n = std::min(perCall, objects - done);
-            program->Set("uModels", &matrices_[run.begin + static_cast<size_t>(done)], n);
+            const size_t first = run.begin + static_cast<size_t>(done);
+            program->Set("uModels", &matrices_[first], n);
+            if (head.material) {
+                program->Set("uColors", &colours_[first], n);
+                program->Set("uEmissions", &emissions_[first], n);
+            }
             glDrawElements(GL_TRIANGLES, bound.indices * n, GL_UNSIGNED_INT, nullptr);
             ++calls;
         }

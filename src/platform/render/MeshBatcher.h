@@ -36,8 +36,9 @@ public:
     }
     size_t size() const { return items_.size(); }
 
-    // Draws everything added; `useMaterial` is called before each run of another material and returns the
-    // program it left in use. Returns the calls made.
+    // Draws everything added; `useMaterial` is called before each run of another picture (textured
+    // materials) and returns the program it left in use; the colour and glow of each object go in the
+    // shader's `uColors` and `uEmissions`. Returns the calls made.
     int Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial);
 
 private:
@@ -47,6 +48,8 @@ private:
     std::vector<Item> items_;
     std::vector<Run> runs_;
     std::vector<Mat4> matrices_;
+    std::vector<Vec4> colours_;
+    std::vector<Vec3> emissions_;
 };
 
 }  // namespace sq

@@ -33,6 +33,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aCopy;
 uniform mat4 uModels[MODELS];
+uniform vec4 uColors[MODELS];
+uniform vec3 uEmissions[MODELS];
 uniform mat4 uWorldToClip;
 uniform mat4 uLightClip;
 uniform vec2 uUvScale;
@@ -40,8 +42,13 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
 out vec3 vShadow;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-    mat4 model = uModels[int(aCopy)];
+    int copy = int(aCopy);
+    mat4 model = uModels[copy];
+    vColor = uColors[copy];
+    vEmission = uEmissions[copy];
     vec4 world = model * vec4(aPosition, 1.0);
     // For a scaled and turned part, M * (n / s^2) points the way its inverse transpose would, at no inverse.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
@@ -58,8 +65,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
 in vec3 vShadow;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
@@ -77,11 +84,11 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
 #else
     // Most of the city and every fighter are flat colours: a texture fetch is a large part of a software
     // rasteriser's cost of a pixel.
-    vec4 base = uColor;
+    vec4 base = vColor;
 #endif
     float facing = max(dot(n, uToLight), 0.0);
     float lit = 1.0;
@@ -90,7 +97,7 @@ void main() {
         lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias)));
     }
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + uEmission;
+    vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + vEmission;
     if (uFogMode != 0) {
         float d = length(vWorld - uEye);
         float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
@@ -370,8 +377,6 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
         ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
         if (inUse != &s) s.Use(), inUse = &s;
-        s.Set("uColor", m->color);
-        s.Set("uEmission", m->emission);
         if (m->texture) {
             s.Set("uUvScale", m->textureScale);
             m->texture->Bind(0);

@@ -29,7 +29,10 @@ public:
     void Set(const char* uniform, Vec3 v);
     void Set(const char* uniform, Vec4 v);
     void Set(const char* uniform, const Mat4& v);
-    void Set(const char* uniform, const Mat4* first, int count);  // an array's first `count` entries
+    // An array's first `count` entries.
+    void Set(const char* uniform, const Mat4* first, int count);
+    void Set(const char* uniform, const Vec4* first, int count);
+    void Set(const char* uniform, const Vec3* first, int count);
 
 private:
     int Location(const char* uniform);
