@@ -75,7 +75,8 @@ void MobileControl::OnPointerDown(const PointerEventData& e) {
     Vec2 size = rectTransform->sizeDelta();
     p.x += 0.5f * size.x;
     p.y += 0.5f * size.y;
-    Vec3 scale = rectTransform->localScale();
+    // In screen pixels: the canvas is sized in points.
+    Vec3 scale = rectTransform->transform().lossyScale();
     p.x *= scale.x;
     p.y *= scale.y;
     Image* chosen = nullptr;

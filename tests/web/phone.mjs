@@ -29,6 +29,11 @@ async function newPhone(dpr) {
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: dpr, hasTouch: true,
     isMobile: true,
   });
+  // The phone's buzzes, as the page asks for them (a headless browser has no motor to run).
+  await context.addInitScript(() => {
+    window.sqBuzzes = [];
+    Object.defineProperty(navigator, 'vibrate', { value: (ms) => (window.sqBuzzes.push(ms), true) });
+  });
   page = await context.newPage();
   cdp = await context.newCDPSession(page);
   page.on('console', onConsole);
@@ -116,6 +121,15 @@ async function drag(id, from, to, holdMs) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A short drag on the look pad, the same length in CSS pixels on any phone: the degrees it turned the monster.
+async function lookDrag() {
+  await drag(2, [phone.width * 0.62, phone.height * 0.4], [phone.width * 0.65, phone.height * 0.4], 300);
+  await waitFor('the look pad let go', () => touches('look', 'up').length > 0, 10);
+  const [lDown, lUp] = [touches('look', 'down')[0], touches('look', 'up')[0]];
+  if (!lDown) fail('the look pad never took the finger');
+  return Math.abs(((lUp.heading - lDown.heading + 540) % 360) - 180);
+}
+
 function touches(control, phase) {
   return events.filter((e) => e.event === 'touch_control' && e.control === control && e.phase === phase);
 }
@@ -176,11 +190,7 @@ try {
   if (moved < 1) fail(`the stick moved the monster ${moved.toFixed(2)} m`);
   step(`the stick moved the monster ${moved.toFixed(2)} m in ${(sUp.time - sDown.time).toFixed(2)} s of game time`);
   // A short drag: the pad turns the monster in proportion, up to half a turn at its rim.
-  await drag(2, [phone.width * 0.62, phone.height * 0.4], [phone.width * 0.65, phone.height * 0.4], 300);
-  await waitFor('the look pad let go', () => touches('look', 'up').length > 0, 10);
-  const [lDown, lUp] = [touches('look', 'down')[0], touches('look', 'up')[0]];
-  if (!lDown) fail('the look pad never took the finger');
-  const turned = Math.abs(((lUp.heading - lDown.heading + 540) % 360) - 180);
+  const turned = await lookDrag();
   figures.look_turn_deg = +turned.toFixed(1);
   if (turned < 10 || turned > 170) fail(`a short drag on the look pad turned the monster ${turned.toFixed(1)}°`);
   step(`the look pad turned the monster ${turned.toFixed(1)}°`);
@@ -205,6 +215,15 @@ try {
   // 3. A level played by the bot, from the query string, to its end. The software renderer draws a
   // phone's 2.6 pixels a point at a few frames a second, too coarse for the bot's timing: this phone has one.
   await newPhone(1);
+  // The touch controls keep their size in CSS pixels: the same drag turns as far as on the denser phone.
+  await open('scene=Gameplay&level=1&seed=1');
+  await waitFor('the touch controls', (e) => e.event === 'active' && e.path === 'TouchControls' && e.active, 60);
+  const turnedAt1 = await lookDrag();
+  figures.look_turn_deg_dpr1 = +turnedAt1.toFixed(1);
+  if (Math.abs(turnedAt1 - turned) > 5)
+    fail(`the same drag turned the monster ${turned.toFixed(1)}° at ${phone.dpr} pixels a point, ${turnedAt1.toFixed(1)}° at 1`);
+  step(`the same drag turned the monster ${turnedAt1.toFixed(1)}° at 1 pixel a point`);
+  await shot('7c-touch-controls-dpr1');
   await open('scene=Gameplay&level=1&bot=1&seed=1');
   const start = Date.now();
   const end = await waitFor('the level to end', (e) => e.event === 'level_end', 300);
@@ -214,6 +233,14 @@ try {
   figures.bot_level1_fps = +(frames / ((Date.now() - start) / 1000)).toFixed(1);
   if (end.outcome !== 'victory') fail(`the bot's level ended in ${end.outcome}`);
   step(`the bot won level 1 (${figures.bot_level1})`);
+  // Every buzz the game played (the trace's rumble) reached the phone's vibration, as long.
+  const rumbles = events.filter((e) => e.event === 'rumble').map((e) => Math.round(e.seconds * 1000));
+  const buzzes = await page.evaluate(() => window.sqBuzzes);
+  figures.buzzes = buzzes.length;
+  if (rumbles.length === 0) fail('the bot\'s level played no rumble');
+  if (JSON.stringify(buzzes.slice(0, rumbles.length)) !== JSON.stringify(rumbles))
+    fail(`the phone buzzed ${JSON.stringify(buzzes)} ms for the rumbles ${JSON.stringify(rumbles)} ms`);
+  step(`the phone buzzed for each of the ${rumbles.length} rumbles`);
   // The level's screens pay the coins a few seconds after its end.
   const cash = await waitFor('the coins paid', (e) => e.event === 'pref' && e.key === 'TotalCash', 60);
   await shot('8-level-won');

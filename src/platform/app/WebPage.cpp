@@ -88,6 +88,16 @@ void WebPage::InstallServices() {
 #endif
 }
 
+void WebPage::Vibrate([[maybe_unused]] float seconds) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (Module.sqVibrate) Module.sqVibrate($0);
+        },
+        static_cast<int>(seconds * 1000.f + 0.5f));
+#endif
+}
+
 void WebPage::Ended([[maybe_unused]] int exitCode) {
 #ifdef __EMSCRIPTEN__
     EM_ASM(

@@ -20,6 +20,8 @@ public:
     static void InstallServices();
     // The run is over: the page goes back to its start screen (a tap there starts the game again).
     static void Ended(int exitCode);
+    // The phone buzzes for this long, where the browser can make it (nothing on the desktop).
+    static void Vibrate(float seconds);
 
 private:
     std::vector<std::string> args_;

@@ -202,6 +202,10 @@ struct WindowDriver::Impl {
     void UpdateScreenSize() {
         Vec2 px = Drawable();
         Input::SetScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
+        // A browser's window counts CSS pixels, its canvas the display's.
+        int w = 0, h = 0;
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        Input::SetPixelDensity(w > 0 ? px.x / static_cast<float>(w) : 1.f);
     }
 
     void Handle(const SDL_Event& e);
@@ -496,6 +500,7 @@ bool WindowDriver::Open() {
         auto motor = static_cast<Uint16>(strength * 0xffff);
         auto ms = static_cast<Uint32>(seconds * 1000.f);
         for (auto& [id, c] : d.controllers) SDL_GameControllerRumble(c, motor, motor, ms);
+        WebPage::Vibrate(seconds);  // a phone has no motors of strength, only a buzz of a length
     });
     WebPage::InstallServices();
     return true;

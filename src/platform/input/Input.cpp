@@ -345,11 +345,16 @@ void Input::Reset() {
     releasePending_ = false;
     screenWidth_ = 1280;
     screenHeight_ = 720;
+    pixelDensity_ = 1.f;
 }
 
 void Input::SetScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
+}
+
+void Input::SetPixelDensity(float density) {
+    pixelDensity_ = std::isfinite(density) && density > 0 ? density : 1.f;
 }
 
 }  // namespace sq

@@ -160,6 +160,10 @@ public:
     static void SetScreenSize(int width, int height);
     static int screenWidth() { return screenWidth_; }
     static int screenHeight() { return screenHeight_; }
+    // The screen's pixels to one point of its layout (a CSS pixel in a browser): 2.625 on such a phone, 1 on
+    // a desktop. Anything but a positive number counts as 1.
+    static void SetPixelDensity(float density);
+    static float pixelDensity() { return pixelDensity_; }
 
 private:
     static void Apply(const InputEvent& e);
@@ -180,6 +184,7 @@ private:
     static inline bool touchSeen_ = false;
     static inline bool releasePending_ = false;
     static inline int screenWidth_ = 1280, screenHeight_ = 720;
+    static inline float pixelDensity_ = 1.f;
 };
 
 }  // namespace sq

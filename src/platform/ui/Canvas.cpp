@@ -34,7 +34,7 @@ void Canvas::Awake() {
 void Canvas::Refresh(Vec2 screenSize) {
     RectTransform& rt = RectTransform::Of(gameObject());
     if (!isRootCanvas()) return rt.SyncTree();
-    float scale = constantPixelSize ? 1.f : ScaleFor(screenSize, referenceResolution);
+    float scale = constantPixelSize ? Input::pixelDensity() : ScaleFor(screenSize, referenceResolution);
     if (screenSize == screen_ && scale == scaleFactor_ && rt.sizeDelta() == screenSize / scale)
         return rt.SyncTree();
     screen_ = screenSize;

@@ -19,8 +19,8 @@ class Canvas : public Behaviour {
 public:
     Vec2 referenceResolution{1280, 720};
     int sortOrder = 0;
-    // Scale 1 whatever the screen: a canvas unit is a pixel, for controls that mix local points and screen
-    // positions.
+    // The same size in points whatever the screen: a canvas unit is a point of the display (a pixel on a
+    // desktop, a CSS pixel in a browser, see Input::pixelDensity), for controls sized for a finger.
     bool constantPixelSize = false;
 
     float scaleFactor() const { return scaleFactor_; }

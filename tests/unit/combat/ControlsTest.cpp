@@ -3,9 +3,12 @@
 // limit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combat/CharacterControl.h"
 #include "combat/MobileControl.h"
 #include "combat/PlayerControls.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Canvas.h"
@@ -170,6 +173,24 @@ TEST_F(Touch, TheLookPadSetsAnAngleFromWhereTheTouchBegan) {
     EXPECT_NEAR(Yaw(), 180.f, 1e-2f);
     Drag(0, {1050, 400});
     EXPECT_NEAR(Yaw(), 270.f, 1e-2f);
+}
+
+// A phone's screen has more pixels to a point than a desktop's: the pads keep their size in points, and a
+// drag turns by its length against the pad's size, so the same drag of a finger turns as far on both.
+TEST_F(Touch, OnADenserScreenThePadKeepsItsSizeInPointsAndADragTurnsAsFar) {
+    for (float density : {1.f, 2.625f}) {
+        Input::SetScreenSize(static_cast<int>(1280 * density), static_cast<int>(720 * density));
+        Input::SetPixelDensity(density);
+        w->Step();
+        const Vec2 at = kPadAt * density;
+        const float before = Yaw();
+        Down(0, at);
+        EXPECT_NEAR(glm::distance(ScreenOf(mc->imgLook), at), 0.f, 1e-2f) << density;
+        EXPECT_NEAR(mc->imgLook->transform().lossyScale().x * kBase, kBase * density, 1e-3f) << density;
+        Drag(0, at + Vec2(kBase / 4 * density, 0));  // a quarter of the pad to the right: a quarter turn
+        EXPECT_NEAR(std::fmod(Yaw() - before + 360.f, 360.f), 90.f, 1e-2f) << density;
+        Up(0, at + Vec2(kBase / 4 * density, 0));
+    }
 }
 
 // Each touch takes the tilt it finds as its base; drag after drag the view stops at the keyboard's ±70°

@@ -62,6 +62,10 @@ Module.sqShare = function(title, text) {
   });
   return 1;
 };
+// A buzz of `ms` milliseconds where the phone has a motor the page may use (not every browser lets it).
+Module.sqVibrate = function(ms) {
+  if (navigator.vibrate) navigator.vibrate(ms);
+};
 Module.sqCopy = function(text) {
   if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
   navigator.clipboard.writeText(text).catch(function(error) {
