@@ -208,7 +208,7 @@ def main():
 
     lines = [
         "// Written by tools/place_props.py from the level records: every place here is clear of their spawn points.",
-        '#include "scenes/CityProps.h"',
+        '#include "scenes/city/CityProps.h"',
         "",
         "namespace sq {",
         "",

@@ -1,4 +1,4 @@
-#include "scenes/DriveWithWheels.h"
+#include "combat/DriveWithWheels.h"
 
 #include "combat/WheelRotation.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "scenes/FireWhenNear.h"
+#include "combat/FireWhenNear.h"
 
 #include "platform/core/GameObject.h"
 

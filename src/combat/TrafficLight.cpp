@@ -1,4 +1,4 @@
-#include "scenes/TrafficLight.h"
+#include "combat/TrafficLight.h"
 
 #include "platform/core/GameObject.h"
 

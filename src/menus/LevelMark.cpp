@@ -1,4 +1,4 @@
-#include "scenes/LevelMark.h"
+#include "menus/LevelMark.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/services/Prefs.h"

@@ -1,4 +1,4 @@
-#include "scenes/StoreFace.h"
+#include "store/StoreFace.h"
 
 #include <algorithm>
 

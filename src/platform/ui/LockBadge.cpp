@@ -1,4 +1,4 @@
-#include "scenes/LockBadge.h"
+#include "platform/ui/LockBadge.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

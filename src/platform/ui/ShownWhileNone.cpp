@@ -1,4 +1,4 @@
-#include "scenes/ShownWhileNone.h"
+#include "platform/ui/ShownWhileNone.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/CarBuilder.h"
+#include "scenes/city/CarBuilder.h"
 
 #include <string>
 
@@ -14,10 +14,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/CityKit.h"
-#include "scenes/DriveWithWheels.h"
-#include "scenes/FighterParts.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/city/CityKit.h"
+#include "combat/DriveWithWheels.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/level/ParticlePresets.h"
 
 namespace sq {
 

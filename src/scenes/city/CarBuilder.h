@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "scenes/CityProps.h"
+#include "scenes/city/CityProps.h"
 
 namespace sq {
 

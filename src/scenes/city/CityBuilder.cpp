@@ -1,4 +1,4 @@
-#include "scenes/CityBuilder.h"
+#include "scenes/city/CityBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -15,13 +15,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/StaticBatching.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/CityKit.h"
-#include "scenes/CityLayout.h"
-#include "scenes/CityLighting.h"
-#include "scenes/CityProps.h"
-#include "scenes/FighterParts.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/city/CarBuilder.h"
+#include "scenes/city/CityKit.h"
+#include "scenes/city/CityLayout.h"
+#include "scenes/city/CityLighting.h"
+#include "scenes/city/CityProps.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/level/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {

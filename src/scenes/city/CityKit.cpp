@@ -1,11 +1,11 @@
-#include "scenes/CityKit.h"
+#include "scenes/city/CityKit.h"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 
 #include "platform/core/Primitives.h"
-#include "scenes/FighterParts.h"
+#include "scenes/fighters/FighterParts.h"
 #include "scenes/content/StreetPictures.h"
 
 namespace sq {

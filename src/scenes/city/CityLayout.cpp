@@ -1,4 +1,4 @@
-#include "scenes/CityLayout.h"
+#include "scenes/city/CityLayout.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "scenes/CityLighting.h"
+#include "scenes/city/CityLighting.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/CityKit.h"
+#include "scenes/city/CityKit.h"
 
 namespace sq {
 

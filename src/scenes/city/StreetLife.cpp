@@ -1,4 +1,4 @@
-#include "scenes/StreetLife.h"
+#include "scenes/city/StreetLife.h"
 
 #include "combat/Destroy.h"
 #include "platform/core/HideAfter.h"
@@ -8,10 +8,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/JsonReader.h"
 #include "platform/services/Resources.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/CityProps.h"
-#include "scenes/FireWhenNear.h"
-#include "scenes/TrafficLight.h"
+#include "scenes/city/CarBuilder.h"
+#include "scenes/city/CityProps.h"
+#include "combat/FireWhenNear.h"
+#include "combat/TrafficLight.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "scenes/EnemyBuilder.h"
+#include "scenes/fighters/EnemyBuilder.h"
 
 #include <array>
 #include <string>
@@ -17,9 +17,9 @@
 #include "platform/render/FaceCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
-#include "scenes/EnemyLooks.h"
-#include "scenes/FighterWeapons.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/fighters/EnemyLooks.h"
+#include "scenes/fighters/FighterWeapons.h"
+#include "scenes/level/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {

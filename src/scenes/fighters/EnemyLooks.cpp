@@ -1,4 +1,4 @@
-#include "scenes/EnemyLooks.h"
+#include "scenes/fighters/EnemyLooks.h"
 
 namespace sq {
 

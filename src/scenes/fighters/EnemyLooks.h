@@ -1,8 +1,8 @@
 #pragma once
 // The five enemy kinds, a ladder from a quick, weak street thug to a slow giant bruiser: bodies and outfits.
 // Their fighting numbers are the designer's, in assets/play.json.
-#include "scenes/FighterParts.h"
-#include "scenes/FighterRig.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/FighterRig.h"
 
 namespace sq {
 

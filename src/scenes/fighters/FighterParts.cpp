@@ -1,4 +1,4 @@
-#include "scenes/FighterParts.h"
+#include "scenes/fighters/FighterParts.h"
 
 #include <cmath>
 #include <map>

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "scenes/FighterRig.h"
+#include "scenes/fighters/FighterRig.h"
 
 namespace sq {
 

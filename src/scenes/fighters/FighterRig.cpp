@@ -1,4 +1,4 @@
-#include "scenes/FighterRig.h"
+#include "scenes/fighters/FighterRig.h"
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "scenes/FighterWeapons.h"
+#include "scenes/fighters/FighterWeapons.h"
 
 #include "combat/WeaponDamage.h"
 #include "platform/physics/BoxCollider.h"

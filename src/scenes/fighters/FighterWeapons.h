@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "scenes/FighterRig.h"
+#include "scenes/fighters/FighterRig.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "scenes/MonsterBuilder.h"
+#include "scenes/fighters/MonsterBuilder.h"
 
 #include <array>
 
@@ -17,10 +17,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
-#include "scenes/FighterParts.h"
-#include "scenes/FighterWeapons.h"
-#include "scenes/MonsterLooks.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/FighterWeapons.h"
+#include "scenes/fighters/MonsterLooks.h"
+#include "scenes/level/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
 

@@ -1,13 +1,13 @@
-#include "scenes/MonsterFigure.h"
+#include "scenes/fighters/MonsterFigure.h"
 
 #include <array>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "scenes/FighterParts.h"
-#include "scenes/MonsterBuilder.h"
-#include "scenes/MonsterLooks.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/MonsterBuilder.h"
+#include "scenes/fighters/MonsterLooks.h"
 
 namespace sq {
 

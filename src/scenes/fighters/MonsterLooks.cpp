@@ -1,4 +1,4 @@
-#include "scenes/MonsterLooks.h"
+#include "scenes/fighters/MonsterLooks.h"
 
 #include <cmath>
 

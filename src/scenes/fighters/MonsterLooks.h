@@ -1,8 +1,8 @@
 #pragma once
 // The eight playable monsters' bodies: proportions, colours and the primitive parts that make each
 // silhouette.
-#include "scenes/FighterParts.h"
-#include "scenes/FighterRig.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/FighterRig.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "scenes/HudBuilder.h"
+#include "scenes/level/HudBuilder.h"
 
 #include "combat/PlayerControls.h"
 #include "gameplay/GameManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/LevelAppearance.h"
+#include "scenes/level/LevelAppearance.h"
 
 #include <string>
 
@@ -7,9 +7,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/JsonReader.h"
 #include "platform/services/Resources.h"
-#include "scenes/EnemyLooks.h"
-#include "scenes/FighterParts.h"
-#include "scenes/MonsterFigure.h"
+#include "scenes/fighters/EnemyLooks.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/MonsterFigure.h"
 #include "scenes/content/StreetPictures.h"
 #include "store/RuntimeMat.h"
 #include "store/RuntimeMonster.h"

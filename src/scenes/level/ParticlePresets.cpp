@@ -1,4 +1,4 @@
-#include "scenes/ParticlePresets.h"
+#include "scenes/level/ParticlePresets.h"
 
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "scenes/BootScene.h"
+#include "scenes/menus/BootScene.h"
 
 #include "menus/MenuTuning.h"
 #include "menus/startLoading.h"
@@ -7,8 +7,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "scenes/MenuKit.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/menus/MenuKit.h"
+#include "scenes/level/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
 

@@ -1,12 +1,12 @@
-#include "scenes/DistrictPicture.h"
+#include "scenes/menus/DistrictPicture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/ui/Sprite.h"
-#include "scenes/CityBuilder.h"
-#include "scenes/LevelAppearance.h"
+#include "scenes/city/CityBuilder.h"
+#include "scenes/level/LevelAppearance.h"
 
 namespace sq {
 

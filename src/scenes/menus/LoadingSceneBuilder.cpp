@@ -1,4 +1,4 @@
-#include "scenes/LoadingSceneBuilder.h"
+#include "scenes/menus/LoadingSceneBuilder.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/MainMenuKit.h"
+#include "scenes/menus/MainMenuKit.h"
 
 namespace sq {
 

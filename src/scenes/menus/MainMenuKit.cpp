@@ -1,4 +1,4 @@
-#include "scenes/MainMenuKit.h"
+#include "scenes/menus/MainMenuKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/CityKit.h"
-#include "scenes/MonsterLooks.h"
+#include "scenes/city/CityKit.h"
+#include "scenes/fighters/MonsterLooks.h"
 #include "store/StoreData.h"
 
 namespace sq {

@@ -9,7 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/MenuKit.h"
+#include "scenes/menus/MenuKit.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "scenes/MainMenuScene.h"
+#include "scenes/menus/MainMenuScene.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "scenes/CharacterCarousel.h"
-#include "scenes/MainMenuKit.h"
+#include "scenes/store/CharacterCarousel.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "scenes/content/GameSounds.h"
 #include "store/PlayerSelection.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuKit.h"
+#include "scenes/menus/MenuKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/FighterParts.h"
-#include "scenes/FighterRig.h"
-#include "scenes/MonsterLooks.h"
+#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/FighterRig.h"
+#include "scenes/fighters/MonsterLooks.h"
 
 namespace sq::menu {
 

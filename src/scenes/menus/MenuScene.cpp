@@ -1,4 +1,4 @@
-#include "scenes/MenuScene.h"
+#include "scenes/menus/MenuScene.h"
 
 #include <array>
 
@@ -13,13 +13,13 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/BootScene.h"
-#include "scenes/DistrictPicture.h"
-#include "scenes/LevelMark.h"
-#include "scenes/LockBadge.h"
-#include "scenes/MenuKit.h"
-#include "scenes/ShownWhileNone.h"
-#include "scenes/StorePanel.h"
+#include "scenes/menus/BootScene.h"
+#include "scenes/menus/DistrictPicture.h"
+#include "menus/LevelMark.h"
+#include "platform/ui/LockBadge.h"
+#include "scenes/menus/MenuKit.h"
+#include "platform/ui/ShownWhileNone.h"
+#include "scenes/store/StorePanel.h"
 #include "scenes/content/GameSounds.h"
 
 namespace sq {

@@ -1,4 +1,4 @@
-#include "scenes/CharacterCarousel.h"
+#include "scenes/store/CharacterCarousel.h"
 
 #include <algorithm>
 #include <string>
@@ -10,10 +10,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/MenuKit.h"
-#include "scenes/MonsterFigure.h"
-#include "scenes/MonsterLooks.h"
-#include "scenes/StoreLook.h"
+#include "scenes/menus/MenuKit.h"
+#include "scenes/fighters/MonsterFigure.h"
+#include "scenes/fighters/MonsterLooks.h"
+#include "scenes/store/StoreLook.h"
 #include "store/CharacterSelection.h"
 #include "store/PlayerSelection.h"
 #include "store/StoreData.h"

@@ -1,4 +1,4 @@
-#include "scenes/StoreLook.h"
+#include "scenes/store/StoreLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Sprite.h"
-#include "scenes/MonsterFigure.h"
+#include "scenes/fighters/MonsterFigure.h"
 
 namespace sq::storelook {
 

@@ -1,4 +1,4 @@
-#include "scenes/StorePanel.h"
+#include "scenes/store/StorePanel.h"
 
 #include <algorithm>
 #include <string>
@@ -13,13 +13,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 #include "progress/Keys.h"
-#include "scenes/MenuKit.h"
-#include "scenes/MonsterBuilder.h"
-#include "scenes/MonsterFigure.h"
-#include "scenes/MonsterLooks.h"
-#include "scenes/ParticlePresets.h"
-#include "scenes/StoreFace.h"
-#include "scenes/StoreLook.h"
+#include "scenes/menus/MenuKit.h"
+#include "scenes/fighters/MonsterBuilder.h"
+#include "scenes/fighters/MonsterFigure.h"
+#include "scenes/fighters/MonsterLooks.h"
+#include "scenes/level/ParticlePresets.h"
+#include "store/StoreFace.h"
+#include "scenes/store/StoreLook.h"
 #include "scenes/content/GameSounds.h"
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"

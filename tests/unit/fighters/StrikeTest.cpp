@@ -6,7 +6,7 @@
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "scenes/MonsterBuilder.h"
+#include "scenes/fighters/MonsterBuilder.h"
 #include "scenes/content/RigClips.h"
 
 namespace sq::test {

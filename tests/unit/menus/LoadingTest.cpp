@@ -9,7 +9,7 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/MainMenuKit.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "scenes/SceneList.h"
 
 namespace sq {

@@ -20,7 +20,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
-#include "scenes/MainMenuKit.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "scenes/SceneList.h"
 #include "support/TempDir.h"
 
