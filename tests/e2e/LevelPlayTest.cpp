@@ -7,9 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CarTrigger.h"
+#include "combat/FireWhenNear.h"
 #include "combat/FollowCamera.h"
 #include "combat/HealthController.h"
 #include "combat/PlayerControls.h"
+#include "combat/TrafficLight.h"
 #include "combat/WheelRotation.h"
 #include "gameplay/GameManager.h"
 #include "menus/LevelSelControler.h"
@@ -23,12 +25,10 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/Constants.h"
+#include "scenes/SceneList.h"
 #include "scenes/city/CarBuilder.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/city/CityProps.h"
-#include "combat/FireWhenNear.h"
-#include "scenes/SceneList.h"
-#include "combat/TrafficLight.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 

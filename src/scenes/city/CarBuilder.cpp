@@ -4,6 +4,7 @@
 
 #include "combat/CarTrigger.h"
 #include "combat/DestroyCar.h"
+#include "combat/DriveWithWheels.h"
 #include "combat/HitFeel.h"
 #include "combat/KillEverything.h"
 #include "combat/NavMeshMovementTraffic.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/city/CityKit.h"
-#include "combat/DriveWithWheels.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/level/ParticlePresets.h"
 

@@ -20,9 +20,9 @@
 #include "scenes/city/CityLayout.h"
 #include "scenes/city/CityLighting.h"
 #include "scenes/city/CityProps.h"
+#include "scenes/content/GameSounds.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/level/ParticlePresets.h"
-#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

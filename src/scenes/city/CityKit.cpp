@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "platform/core/Primitives.h"
-#include "scenes/fighters/FighterParts.h"
 #include "scenes/content/StreetPictures.h"
+#include "scenes/fighters/FighterParts.h"
 
 namespace sq {
 

@@ -1,6 +1,8 @@
 #include "scenes/city/StreetLife.h"
 
 #include "combat/Destroy.h"
+#include "combat/FireWhenNear.h"
+#include "combat/TrafficLight.h"
 #include "platform/core/HideAfter.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,8 +12,6 @@
 #include "platform/services/Resources.h"
 #include "scenes/city/CarBuilder.h"
 #include "scenes/city/CityProps.h"
-#include "combat/FireWhenNear.h"
-#include "combat/TrafficLight.h"
 
 namespace sq {
 

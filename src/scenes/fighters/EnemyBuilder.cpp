@@ -17,10 +17,10 @@
 #include "platform/render/FaceCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
+#include "scenes/content/GameSounds.h"
 #include "scenes/fighters/EnemyLooks.h"
 #include "scenes/fighters/FighterWeapons.h"
 #include "scenes/level/ParticlePresets.h"
-#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

@@ -17,11 +17,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
+#include "scenes/content/GameSounds.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/fighters/FighterWeapons.h"
 #include "scenes/fighters/MonsterLooks.h"
 #include "scenes/level/ParticlePresets.h"
-#include "scenes/content/GameSounds.h"
 #include "store/StoreData.h"
 
 namespace sq {

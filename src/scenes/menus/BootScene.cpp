@@ -7,9 +7,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "scenes/menus/MenuKit.h"
-#include "scenes/level/ParticlePresets.h"
 #include "scenes/content/GameSounds.h"
+#include "scenes/level/ParticlePresets.h"
+#include "scenes/menus/MenuKit.h"
 #include "store/StoreData.h"
 
 namespace sq {

@@ -14,9 +14,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "scenes/store/CharacterCarousel.h"
-#include "scenes/menus/MainMenuKit.h"
 #include "scenes/content/GameSounds.h"
+#include "scenes/menus/MainMenuKit.h"
+#include "scenes/store/CharacterCarousel.h"
 #include "store/PlayerSelection.h"
 
 namespace sq {

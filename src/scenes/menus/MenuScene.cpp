@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menus/InnAppUser.h"
+#include "menus/LevelMark.h"
 #include "menus/LevelSelControler.h"
 #include "menus/MenuControler.h"
 #include "menus/MenuTuning.h"
@@ -13,14 +14,13 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LockBadge.h"
+#include "platform/ui/ShownWhileNone.h"
+#include "scenes/content/GameSounds.h"
 #include "scenes/menus/BootScene.h"
 #include "scenes/menus/DistrictPicture.h"
-#include "menus/LevelMark.h"
-#include "platform/ui/LockBadge.h"
 #include "scenes/menus/MenuKit.h"
-#include "platform/ui/ShownWhileNone.h"
 #include "scenes/store/StorePanel.h"
-#include "scenes/content/GameSounds.h"
 
 namespace sq {
 

@@ -9,8 +9,8 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/menus/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/menus/MainMenuKit.h"
 
 namespace sq {
 namespace {

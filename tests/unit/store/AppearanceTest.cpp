@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/LevelSelControler.h"
 #include "platform/core/Primitives.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
@@ -11,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Prefs.h"
-#include "menus/LevelSelControler.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
 #include "scenes/level/GameplayScene.h"
