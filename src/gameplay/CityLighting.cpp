@@ -1,10 +1,10 @@
-#include "scenes/city/CityLighting.h"
+#include "gameplay/CityLighting.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/city/CityKit.h"
 
 namespace sq {
 
@@ -66,13 +66,12 @@ void CityLighting::Apply(const SkyMaterial& sky) {
     rs.fogStartDistance = m.fogStart;
     rs.fogEndDistance = m.fogEnd;
 
-    CityKit& kit = CityKit::Get();
-    for (int i = 0; i < CityKit::kStyles; ++i) {
-        kit.facades[i]->texture = m.litWindows ? kit.nightWindows[i] : kit.dayWindows[i];
-        kit.facades[i]->color = {Vec3(m.facadeBrightness), 1};
-        kit.shopfronts[i]->emission = Vec3(0.25f, 0.22f, 0.16f) * m.lampGlow;
+    for (size_t i = 0; i < lit.facades.size(); ++i) {
+        lit.facades[i]->texture = m.litWindows ? lit.nightWindows[i] : lit.dayWindows[i];
+        lit.facades[i]->color = {Vec3(m.facadeBrightness), 1};
     }
-    kit.lampHead->emission = Vec3(1.f, 0.88f, 0.6f) * m.lampGlow;
+    for (const auto& shopfront : lit.shopfronts) shopfront->emission = Vec3(0.25f, 0.22f, 0.16f) * m.lampGlow;
+    if (lit.lampHead) lit.lampHead->emission = Vec3(1.f, 0.88f, 0.6f) * m.lampGlow;
 
     Light& light = *sun;
     light.color = m.sunColour;

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -8,6 +10,8 @@
 namespace sq {
 
 class Light;
+class Material;
+class Texture;
 
 // How the district is lit under one sky: the sun, the ambient light, the fog, and whether windows and street
 // lamps glow.
@@ -24,11 +28,20 @@ struct CityMood {
     float lampGlow = 0;
 };
 
+// The city's materials that change with the light: each façade style with its day and night windows, the
+// shopfronts, the lamp heads.
+struct LitMaterials {
+    std::vector<std::shared_ptr<Material>> facades, shopfronts;
+    std::vector<std::shared_ptr<Texture>> dayWindows, nightWindows;
+    std::shared_ptr<Material> lampHead;
+};
+
 // Keeps the sun, the ambient light, the fog and the façades in step with the sky in force, whoever set it
 // (the play controller picks the sky by level when it starts).
 class CityLighting : public Behaviour {
 public:
     Ref<Light> sun;
+    LitMaterials lit;
 
     // The mood that goes with a sky, by its name; a sky of another name is lit as the day.
     static CityMood MoodFor(const SkyMaterial& sky);

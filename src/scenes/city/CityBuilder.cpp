@@ -5,6 +5,7 @@
 
 #include "combat/FollowCamera.h"
 #include "combat/HitFeel.h"
+#include "gameplay/CityLighting.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
@@ -18,7 +19,6 @@
 #include "scenes/city/CarBuilder.h"
 #include "scenes/city/CityKit.h"
 #include "scenes/city/CityLayout.h"
-#include "scenes/city/CityLighting.h"
 #include "scenes/city/CityProps.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/fighters/FighterParts.h"
@@ -340,7 +340,14 @@ void Sky(Scene& scene, CityParts& parts) {
     auto& light = sun.AddComponent<Light>();
     light.shadows = true;
     parts.sun = light;
-    sun.AddComponent<CityLighting>().sun = light;
+    auto& lighting = sun.AddComponent<CityLighting>();
+    lighting.sun = light;
+    const CityKit& kit = CityKit::Get();
+    lighting.lit = {{kit.facades.begin(), kit.facades.end()},
+                    {kit.shopfronts.begin(), kit.shopfronts.end()},
+                    {kit.dayWindows.begin(), kit.dayWindows.end()},
+                    {kit.nightWindows.begin(), kit.nightWindows.end()},
+                    kit.lampHead};
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/fighters/MonsterBuilder.h"
 #include "scenes/fighters/MonsterLooks.h"
@@ -34,14 +33,6 @@ GameObject& BuildMonsterFigure(Scene& scene, int index, Transform& parent) {
     look.dress(f, FighterParts::Paint(std::string(look.name) + "Skin", look.colour));
     root.AddComponent<Animator>(FigureController(index));
     return root;
-}
-
-void StageWithPanel::OnEnable() {
-    if (stage) stage->SetActive(true);
-}
-
-void StageWithPanel::OnDisable() {
-    if (stage) stage->SetActive(false);
 }
 
 }  // namespace sq

@@ -128,7 +128,7 @@ void BuildGameplay(Scene& s) {
     }
     // The level record is judged against the district it is played in.
     const float e = layout->halfExtent();
-    LevelDetails::ground = LevelDetails::Ground{-e, -e, e, e};
+    spawner.ground = LevelDetails::Ground{-e, -e, e, e};
     BuildMissionSky(s);
     GameObject& gmObject = s.CreateGameObject("GameManager");
     GameManager& gm = gmObject.AddComponent<GameManager>();

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/StageWithPanel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/fighters/MonsterFigure.h"

@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/StageWithPanel.h"
 #include "scenes/fighters/MonsterFigure.h"
 
 namespace sq::storelook {

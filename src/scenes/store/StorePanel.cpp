@@ -7,12 +7,10 @@
 #include "platform/core/Scene.h"
 #include "platform/effects/ExplodedView.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/services/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
-#include "progress/Keys.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/fighters/MonsterBuilder.h"
 #include "scenes/fighters/MonsterFigure.h"
@@ -50,9 +48,6 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
     CarSelectionControler& cars = controllerObject.AddComponent<CarSelectionControler>();
     store.dialogueSeconds = data.dialogueSeconds;
     cars.notEnoughSeconds = data.notEnoughSeconds;
-    // The store opens on the monster the player plays with, and steps on from it.
-    const int chosen = Prefs::GetInt(keys::SelectedCar);
-    if (chosen > 0 && chosen < count) cars.SeclectedCarIndex = cars.carIndex = chosen;
 
     storelook::Stage stage =
         storelook::BuildStage(s, panel, "StoreStage", kStageAt, data.turntableDegreesPerSecond);

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 namespace sq::doors {
 
@@ -13,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kEngine = {
-    "platform/core",    "platform/input", "platform/services", "platform/anim", "platform/audio",
-    "platform/physics", "platform/nav",   "platform/render",   "platform/ui",   "platform/effects",
-    "platform/app"};
+const std::vector<std::string> kEngine = {"platform/core",    "platform/input",  "platform/services",
+                                          "platform/anim",    "platform/audio",  "platform/physics",
+                                          "platform/nav",     "platform/render", "platform/ui",
+                                          "platform/effects", "platform/app"};
 
 std::vector<std::string> EngineAnd(std::vector<std::string> more) {
     more.insert(more.end(), kEngine.begin(), kEngine.end());
@@ -132,6 +133,16 @@ std::string LibraryOf(const std::string& folder) {
 
 std::vector<Crossing> Check(const fs::path& srcRoot) {
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    // A class with its bases: "class StoreFace : public Behaviour {".
+    static const std::regex declared(R"(^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;]*))");
+    static const std::regex base(R"((\w+)\s*(?:<[^,]*>)?\s*(?:,|$))");
+    struct Declared {
+        std::string file;
+        int line;
+        std::string name;
+        std::vector<std::string> bases;
+    };
+    std::vector<Declared> classes;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
         const std::string ext = entry.path().extension().string();
@@ -150,6 +161,14 @@ std::vector<Crossing> Check(const fs::path& srcRoot) {
         std::string text;
         for (int line = 1; std::getline(in, text); ++line) {
             std::smatch m;
+            if (std::regex_search(text, m, declared)) {
+                Declared d{rel, line, m[1], {}};
+                const std::string bases = m[2];
+                for (auto b = std::sregex_iterator(bases.begin(), bases.end(), base);
+                     b != std::sregex_iterator(); ++b)
+                    d.bases.push_back((*b)[1]);
+                classes.push_back(d);
+            }
             if (!std::regex_search(text, m, include)) continue;
             const std::string header = m[2];
             if (m[1] == "<") {
@@ -169,6 +188,21 @@ std::vector<Crossing> Check(const fs::path& srcRoot) {
             if (LibraryOf(to) != LibraryOf(from)) libraryEdges[LibraryOf(from)].insert(LibraryOf(to));
         }
     }
+    // A behaviour, however far down from Behaviour, lives in the folder of what it is about: the scenes
+    // only build.
+    std::set<std::string> behaviours = {"Behaviour"};
+    for (size_t before = 0; before != behaviours.size();) {
+        before = behaviours.size();
+        for (const Declared& d : classes)
+            for (const std::string& b : d.bases)
+                if (behaviours.count(b)) behaviours.insert(d.name);
+    }
+    for (const Declared& d : classes)
+        if (FolderOf(d.file) == "scenes" && d.name != "Behaviour" && behaviours.count(d.name))
+            out.push_back({d.file, d.line, d.name + " is a behaviour; scenes only build"});
+    std::sort(out.begin(), out.end(), [](const Crossing& a, const Crossing& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    });
     for (const std::string& cycle : FindCycles(libraryEdges))
         out.push_back({"", 0, "library cycle: " + cycle});
     return out;

@@ -98,6 +98,29 @@ TEST(IncludeDoors, EachKindOfCrossing) {
     }
 }
 
+TEST(IncludeDoors, NoBehaviourAmongTheBuilders) {
+    test::TempDir tree;
+    tree.Write("platform/core/Behaviour.h", "#pragma once\nclass Behaviour {};\n");
+    tree.Write("platform/ui/Button.h", "#pragma once\nclass Button final : public Behaviour {};\n");
+    tree.Write("combat/Bot.h", "#pragma once\nstruct Bot : Behaviour {};\n");
+    tree.Write("scenes/Kit.h",
+               "#pragma once\n"
+               "struct Parts { int n; };\n"
+               "class Glow : public sq::Behaviour {};\n"
+               "class Sized : public Parts, private Button {\n"
+               "};\n"
+               "class Deep : public Glow {};\n");
+    std::vector<Crossing> crossings = Check(tree.path);
+    ASSERT_EQ(crossings.size(), 3u) << Describe(crossings);
+    const char* names[] = {"Glow", "Sized", "Deep"};
+    const int lines[] = {3, 4, 6};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(crossings[i].file, "scenes/Kit.h");
+        EXPECT_EQ(crossings[i].line, lines[i]);
+        EXPECT_EQ(crossings[i].what.rfind(names[i], 0), 0u) << crossings[i].what;
+    }
+}
+
 TEST(IncludeDoors, ACycleBetweenLibrariesIsNamed) {
     test::TempDir tree;
     tree.Write("progress/Keys.h", "#include \"scenes/Hud.h\"\n");
