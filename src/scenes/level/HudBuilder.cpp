@@ -125,7 +125,7 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     Label(s, pause.transform(), "Label", "II", kStretch, {0, 0}, {0, 0}, 30);
     p.pauseBtn = pause.gameObject();
 
-    // J is the engine's own "Punch" binding, which the play controller reads itself.
+    // J is the play controller's "Punch" binding, which it reads itself.
     p.punchBtn =
         ActionButton(s, h, "PunchBtn", t.punch, {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::None);
     p.kickBtn =
