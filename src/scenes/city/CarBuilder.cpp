@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/city/CityKit.h"
+#include "scenes/city/Solid.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/level/ParticlePresets.h"
 
@@ -39,13 +40,6 @@ GameObject& Root(Scene& scene, Transform& parent, const std::string& name, const
     root.transform().SetPosition({place.x, CarBuilder::kPivotHeight, place.z});
     root.transform().SetEulerAngles({0, place.yaw, 0});
     return root;
-}
-
-BoxCollider& Box(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
-    auto& box = o.AddComponent<BoxCollider>();
-    box.size = size;
-    box.center = center;
-    return box;
 }
 
 // Body, cabin, roof, lights and four wheels; the wheels turn on a car that drives.
@@ -79,7 +73,7 @@ GameObject& Model(GameObject& car, int paint, bool driving) {
 GameObject& Driven(Scene& scene, Transform& parent, const char* name, const TrafficStart& start,
                    Transform& route, const CarBuilder::Drive& drive) {
     GameObject& car = Root(scene, parent, name, start.place);
-    Box(car, CarBuilder::kSize);
+    Solid(car, CarBuilder::kSize);
     car.AddComponent<Rigidbody>().SetIsKinematic(true);
     auto& agent = car.AddComponent<NavMeshAgent>();
     agent.areaMask = kNavRoadMask;
@@ -102,13 +96,13 @@ GameObject& CarBuilder::Parked(Scene& scene, Transform& parent, const PropPlace&
     GameObject& car = Root(scene, parent, "ParkedCar", place);
     car.tag = "LiftCar";
     // The body's box reaches down to the wheels' bottom, so the car rests on the road.
-    Box(car, {1.9f, 0.9f, 4.4f}, {0, kGround + 0.45f, 0});
+    Solid(car, {1.9f, 0.9f, 4.4f}, {0, kGround + 0.45f, 0});
     car.AddComponent<Rigidbody>().SetMass(kParkedMass);
     HitFeel::MakeCarPartsBreakable(Model(car, paint, false));
     GameObject& frame = scene.CreateGameObject("Frame", &car.transform());
-    Box(frame, {1.8f, 1.35f, 4.3f}, {0, kGround + 0.675f, 0});
+    Solid(frame, {1.8f, 1.35f, 4.3f}, {0, kGround + 0.675f, 0});
     GameObject& killer = scene.CreateGameObject("enemyKiller", &car.transform());
-    auto& zone = Box(killer, kKillZone);
+    auto& zone = Solid(killer, kKillZone);
     zone.isTrigger = true;
     zone.SetEnabled(false);
     killer.AddComponent<KillEverything>().CarExplosion = explosion;
@@ -122,7 +116,7 @@ GameObject& CarBuilder::WreckTemplate(Scene& scene) {
     const CityKit& kit = CityKit::Get();
     GameObject& wreck = scene.CreateGameObject("CarWreck");
     wreck.SetActive(false);
-    Box(wreck, {1.9f, 1.1f, 4.4f}, {0, kGround + 0.55f, 0});
+    Solid(wreck, {1.9f, 1.1f, 4.4f}, {0, kGround + 0.55f, 0});
     GameObject& model = scene.CreateGameObject("Model", &wreck.transform());
     FighterParts::Add(&model, "Body", Shape::Box, kit.charred, {0, kGround + 0.5f, 0}, {1.9f, 0.6f, 4.3f},
                       {0, 0, 3});
@@ -161,7 +155,7 @@ GameObject& CarBuilder::Queued(Scene& scene, Transform& parent, const TrafficSta
     // The sensor is a child of its own, untagged, with the model below it: a sensor on the car's root would
     // also hear the sensor of the car behind touching the body, and the leader would wait for its follower.
     GameObject& sensor = scene.CreateGameObject("Sensor", &car.transform());
-    auto& zone = Box(sensor, kSensor, {0, 0, kSize.z / 2 + kSensor.z / 2 + 0.2f});
+    auto& zone = Solid(sensor, kSensor, {0, 0, kSize.z / 2 + kSensor.z / 2 + 0.2f});
     zone.isTrigger = true;
     sensor.AddComponent<CarTrigger>();
     Model(sensor, paint, true);
@@ -173,10 +167,10 @@ GameObject& CarBuilder::Bus(Scene& scene, Transform& parent, const PropPlace& pl
     GameObject& bus = scene.CreateGameObject("ParkedBus", &parent);
     bus.transform().SetPosition({place.x, kBusSize.y / 2, place.z});
     bus.transform().SetEulerAngles({0, place.yaw, 0});
-    Box(bus, kBusSize);
+    Solid(bus, kBusSize);
     // A body of its own, and a thin skin around it that the monster walking into the bus enters.
     bus.AddComponent<Rigidbody>().SetIsKinematic(true);
-    Box(bus, kBusSize + Vec3(0.3f, 0.1f, 0.3f)).isTrigger = true;
+    Solid(bus, kBusSize + Vec3(0.3f, 0.1f, 0.3f)).isTrigger = true;
     const float floor = -kBusSize.y / 2;
     GameObject& model = scene.CreateGameObject("Model", &bus.transform());
     const auto& paint = kit.carPaints[2 % kit.carPaints.size()];
@@ -198,7 +192,7 @@ GameObject& CarBuilder::Bus(Scene& scene, Transform& parent, const PropPlace& pl
         for (float z : {-3.4f, 3.4f})
             FighterParts::Add(&broken, "Rim", Shape::Cylinder, kit.charred, {x, floor + 0.35f, z},
                               {0.7f, 0.25f, 0.7f}, {0, 0, 90});
-    Box(broken, {2.4f, 1.8f, 9.6f}, {0, floor + 0.9f, 0});
+    Solid(broken, {2.4f, 1.8f, 9.6f}, {0, floor + 0.9f, 0});
     GameObject& smoke = scene.CreateGameObject("Smoke", &broken.transform());
     smoke.transform().SetLocalPosition({0, floor + 1.6f, 1.5f});
     ParticlePresets::Apply("WreckSmoke", smoke.AddComponent<ParticleSystem>());

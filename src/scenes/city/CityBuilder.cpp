@@ -20,6 +20,7 @@
 #include "scenes/city/CityKit.h"
 #include "scenes/city/CityLayout.h"
 #include "scenes/city/CityProps.h"
+#include "scenes/city/Solid.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/fighters/FighterParts.h"
 #include "scenes/level/ParticlePresets.h"
@@ -56,13 +57,6 @@ MeshRenderer& Draw(GameObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Ma
     auto& r = o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
     r.castShadows = castShadows;
     return r;
-}
-
-BoxCollider& Solid(GameObject& o, Vec3 size, Vec3 center = {0, 0, 0}) {
-    auto& box = o.AddComponent<BoxCollider>();
-    box.size = size;
-    box.center = center;
-    return box;
 }
 
 // A volume the follow camera keeps out of (a tree's crown, a lamp's head), which nothing else meets.
