@@ -8,7 +8,6 @@
 #include "combat/KeepApart.h"
 #include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/DestroyAfter.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -17,9 +16,9 @@
 #include "platform/render/FaceCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
-#include "scenes/content/GameSounds.h"
 #include "scenes/fighters/EnemyLooks.h"
-#include "scenes/fighters/FighterWeapons.h"
+#include "scenes/fighters/FighterAssembly.h"
+#include "scenes/fighters/FighterParts.h"
 #include "scenes/level/ParticlePresets.h"
 
 namespace sq {
@@ -80,21 +79,14 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     }
     const EnemyLook& look = EnemyLooks::Get(kind);
     const PlayTuning::Enemy& stats = PlayTuning::Get().enemy(kind);
-    GameObject& root =
-        scene.CreateGameObject(std::string("Enemy") + std::to_string(kind) + look.name, assets.parent);
-    root.SetActive(false);
-    root.tag = "Enemy";
+    GameObject& root = FighterAssembly::Root(scene, std::string("Enemy") + std::to_string(kind) + look.name,
+                                             assets.parent, "Enemy");
+    FighterFrame f =
+        FighterAssembly::Body(root, look.plan, look.dress, std::string(look.name) + "Outfit", look.outfit);
 
-    FighterFrame f = FighterRig::Frame(root, look.plan);
-    look.dress(f, FighterParts::Paint(std::string(look.name) + "Outfit", look.outfit));
-
-    GameObject& mouth = scene.CreateGameObject("Mouth", &f.parts.head->transform());
-    mouth.transform().SetLocalPosition({0, 0.1f, 0.14f});
+    GameObject& mouth = FighterAssembly::Mouth(f, {0, 0.1f, 0.14f});
     ParticleSystem& blood = BloodBurst(mouth);
-    GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
-    auto& explosion = boom.AddComponent<AudioSource>();
-    explosion.clip = ClipLibrary::Get("CarExplosion");
-    FighterWeapons::Arm(f, {"Player", stats.damage, stats.damage, look.fistRadius, explosion, false});
+    FighterAssembly::Arm(root, f, {"Player", stats.damage, stats.damage, look.fistRadius, {}, false});
 
     // A solid body for the monster's weapons to hit; kinematic, so the navigation moves it and its own limbs
     // never pair with it.
@@ -107,14 +99,9 @@ GameObject& BuildEnemyTemplate(Scene& scene, int kind, const EnemyAssets& assets
     rb.SetUseGravity(false);
 
     root.AddComponent<Animator>(Controller(kind));
-    auto& death = root.AddComponent<AudioSource>();
-    death.clip = ClipLibrary::Get("Death");
-    auto& health = root.AddComponent<HealthController>();
-    health.isPlayer = false;
-    health.power = stats.health;
+    auto& health = FighterAssembly::Health(root, false, stats.health);
     health.reward = stats.reward;
     health.healthBar = HealthBar(root, look.height + 0.3f);
-    health.deathSound = death;
 
     auto& ai = root.AddComponent<EnemyAI>();
     ai.L_Arm = *f.fistL;

@@ -9,7 +9,6 @@
 #include "combat/WeaponDamage.h"
 #include "gameplay/PlayTuning.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/DestroyAfter.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,9 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Minimap.h"
-#include "scenes/content/GameSounds.h"
-#include "scenes/fighters/FighterParts.h"
-#include "scenes/fighters/FighterWeapons.h"
+#include "scenes/fighters/FighterAssembly.h"
 #include "scenes/fighters/MonsterLooks.h"
 #include "scenes/level/ParticlePresets.h"
 #include "store/StoreData.h"
@@ -100,24 +97,17 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
         index = 0;
     }
     const MonsterLook& look = MonsterLooks::Get(index);
-    GameObject& root = scene.CreateGameObject(look.name, &holder);
-    root.SetActive(false);
-    root.tag = "Player";
-
-    FighterFrame f = FighterRig::Frame(root, look.plan);
-    look.dress(f, FighterParts::Paint(std::string(look.name) + "Skin", look.colour));
+    GameObject& root = FighterAssembly::Root(scene, look.name, &holder, "Player");
+    FighterFrame f =
+        FighterAssembly::Body(root, look.plan, look.dress, std::string(look.name) + "Skin", look.colour);
     const float headY = look.plan.legLength + look.plan.waist + look.plan.torso;
 
-    GameObject& mouth = scene.CreateGameObject("Mouth", &f.parts.head->transform());
-    mouth.transform().SetLocalPosition({0, 0.15f, 0.4f});
+    GameObject& mouth = FighterAssembly::Mouth(f, {0, 0.15f, 0.4f});
     GameObject& cam = scene.CreateGameObject("Camera", &root.transform());
     cam.transform().SetLocalPosition({0, headY + 0.3f, 0});
 
-    GameObject& boom = scene.CreateGameObject("CarExplosion", &root.transform());
-    auto& explosion = boom.AddComponent<AudioSource>();
-    explosion.clip = ClipLibrary::Get("CarExplosion");
     const StoreData::Strength strength = MonsterStrength(index);
-    FighterWeapons::Arm(f, {"Enemy", strength.punchDamage, strength.kickDamage, look.fistRadius, explosion});
+    FighterAssembly::Arm(root, f, {"Enemy", strength.punchDamage, strength.kickDamage, look.fistRadius, {}});
 
     auto& body = root.AddComponent<CharacterController>();
     body.radius = kBodyRadius;
@@ -128,14 +118,9 @@ GameObject& BuildMonster(Scene& scene, int index, Transform& holder, const Monst
 
     root.AddComponent<Animator>(Controller(index));
     root.AddComponent<MonsterLocomotion>();
-    auto& death = root.AddComponent<AudioSource>();
-    death.clip = ClipLibrary::Get("Death");
-    auto& health = root.AddComponent<HealthController>();
-    health.isPlayer = true;
-    health.power = strength.health;
+    auto& health = FighterAssembly::Health(root, true, strength.health);
     health.playerMouth = mouth;
     health.bloodStain = assets.bloodStain;
-    health.deathSound = death;
     root.AddComponent<MinimapMarker>().colour = {0.2f, 0.9f, 0.3f, 1};
 
     AddCarRig(root, f);

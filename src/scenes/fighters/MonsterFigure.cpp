@@ -4,7 +4,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "scenes/fighters/FighterParts.h"
+#include "scenes/fighters/FighterAssembly.h"
 #include "scenes/fighters/MonsterBuilder.h"
 #include "scenes/fighters/MonsterLooks.h"
 
@@ -29,8 +29,7 @@ GameObject& BuildMonsterFigure(Scene& scene, int index, Transform& parent) {
     }
     const MonsterLook& look = MonsterLooks::Get(index);
     GameObject& root = scene.CreateGameObject(look.name, &parent);
-    FighterFrame f = FighterRig::Frame(root, look.plan);
-    look.dress(f, FighterParts::Paint(std::string(look.name) + "Skin", look.colour));
+    FighterAssembly::Body(root, look.plan, look.dress, std::string(look.name) + "Skin", look.colour);
     root.AddComponent<Animator>(FigureController(index));
     return root;
 }
