@@ -5,6 +5,7 @@
 #include "menus/LevelSelControler.h"
 #include "platform/core/QuitAfter.h"
 #include "scenes/GameOptions.h"
+#include "scenes/content/Palette.h"
 #include "scenes/level/GameplayScene.h"
 #include "scenes/menus/BootScene.h"
 #include "scenes/menus/LoadingSceneBuilder.h"
@@ -39,6 +40,7 @@ void ApplyGameOptions() {
 }
 
 void RegisterScenes(SceneManager& scenes) {
+    ui::Theme::Set(palette::GameTheme());
     scenes.AddScene("Boot", [](Scene& s) { BuildBoot(s); });
     scenes.AddScene("MenuScene", [](Scene& s) { BuildMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });

@@ -1,8 +1,9 @@
 #pragma once
-// The colours of the game's interface, shared by the level HUD, the menus and the engine's own panels so that
-// every screen reads as the same game. Grounds that text or buttons sit on are opaque: the 3D stage never
-// shows through a card.
+// The colours of the game's interface, shared by the level HUD, the menus and (through the widget kit's
+// theme) the engine's own panels so that every screen reads as the same game. Grounds that text or buttons
+// sit on are opaque: the 3D stage never shows through a card.
 #include "platform/core/Math.h"
+#include "platform/ui/Widgets.h"
 
 namespace sq::palette {
 
@@ -24,5 +25,32 @@ inline constexpr Vec4 kPurple{0.58f, 0.33f, 0.86f, 1};
 inline constexpr Vec4 kGold{1.f, 0.82f, 0.25f, 1};
 inline constexpr Vec4 kGrey{0.4f, 0.42f, 0.5f, 1};    // back buttons
 inline constexpr Vec4 kSlate{0.3f, 0.32f, 0.45f, 1};  // buttons that lead away from the game
+
+// Buttons by what they do: go on, go elsewhere (back, links), or end or throw something away.
+inline constexpr ui::Style kPrimary = ui::Accent(kGreen);
+inline constexpr ui::Style kSecondary = ui::Accent(kSlate);
+inline constexpr ui::Style kDanger = ui::Accent(kRed);
+// Solid grounds: a card on a screen, a dialogue over everything, a tile in a grid, a badge on a corner, a
+// plate under a number.
+inline constexpr ui::Style kCardStyle{kCard, 26, 0, 2};
+inline constexpr ui::Style kDialogueStyle{kDialogue, 28, 0, 2, {1, 1, 1, 0.2f}};
+inline constexpr ui::Style kTileStyle{kTile, 16, 5, 2};
+inline constexpr ui::Style kBadgeStyle{kGold, 999, 0};
+inline constexpr ui::Style kPlateStyle{kPlate, 999, 0, 2};
+
+// The widget kit's defaults and the engine's own panels in these colours; handed over before the first scene.
+inline ui::Theme GameTheme() {
+    ui::Theme t;
+    t.dim = kDim;
+    t.ink = kSoftText;
+    t.title = kGold;
+    t.dialogue = kDialogueStyle;
+    t.badge = kBadgeStyle;
+    t.badgeInk = kInkDark;
+    t.go = kPrimary;
+    t.link = ui::Accent(kBlue);
+    t.danger = kDanger;
+    return t;
+}
 
 }  // namespace sq::palette

@@ -9,7 +9,7 @@
 #include "platform/ui/FitToScreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyButton.h"
-#include "platform/ui/Palette.h"
+#include "scenes/content/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"

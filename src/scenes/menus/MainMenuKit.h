@@ -7,7 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Palette.h"
+#include "scenes/content/Palette.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/menus/MenuKit.h"
 

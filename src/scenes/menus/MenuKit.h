@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "platform/ui/Palette.h"
+#include "scenes/content/Palette.h"
 #include "platform/ui/Widgets.h"
 
 namespace sq {

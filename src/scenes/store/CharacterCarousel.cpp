@@ -65,7 +65,7 @@ PlayerSelection& BuildPlayerSelection(Scene& s, GameObject& screen, Menu& menu) 
         Text& price = Label(s, t, "Price", "$ " + FormatInt(c.price), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
                             {-140, 40}, {220, 80}, 40, TextAnchor::MiddleCenter, kGold);
         Button& buy = TextButton(s, t, "BuyBtn", "BUY", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {120, 40},
-                                 {240, 84}, kPrimary, choice, "BuyBtnPressed", 34);
+                                 {240, 84}, palette::kPrimary, choice, "BuyBtnPressed", 34);
         Button& select = TextButton(s, t, "Select", "SELECT", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 40},
                                     {280, 84}, Accent(palette::kBlue), choice, "SelectPressed", 34);
         choice.BuyBtn = buy.gameObject();
