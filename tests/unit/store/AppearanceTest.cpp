@@ -19,6 +19,7 @@
 #include "store/RuntimeMonster.h"
 #include "store/RuntimeRoadMat.h"
 #include "store/skyBoxRuntime.h"
+#include "support/Paths.h"
 #include "unit/store/StoreWorld.h"
 
 namespace sq::test {
@@ -137,7 +138,7 @@ protected:
 };
 
 TEST_F(BoughtAndPlayed, TheChosenMonsterPlacedAndTheSkyInForce) {
-    Resources::SetRoot(SQ_ASSETS_DIR);
+    Resources::SetRoot(sq::test::AssetsDir());
     data = StoreData::Load();
     world = std::make_unique<TestWorld>(
         [this](Scene& s) {
