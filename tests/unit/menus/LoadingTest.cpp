@@ -9,8 +9,9 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/menus/MainMenuKit.h"
+#include "support/Paths.h"
 
 namespace sq {
 namespace {
@@ -21,8 +22,8 @@ class LoadingScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         Prefs::Close();
-        Resources::SetRoot(SQ_ASSETS_DIR);
-        Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+        Resources::SetRoot(sq::test::AssetsDir());
+        Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
         data = *MainMenuData::Load();
         RegisterScenes(engine.scenes());
     }

@@ -20,13 +20,14 @@
 #include "platform/services/Resources.h"
 #include "platform/ui/Text.h"
 #include "progress/Constants.h"
-#include "scenes/CityLayout.h"
-#include "scenes/GameplayScene.h"
-#include "scenes/LevelAppearance.h"
-#include "scenes/MainMenuKit.h"
-#include "scenes/ParticlePresets.h"
-#include "scenes/StreetLife.h"
+#include "scenes/city/CityLayout.h"
+#include "scenes/city/StreetLife.h"
+#include "scenes/level/GameplayScene.h"
+#include "scenes/level/LevelAppearance.h"
+#include "scenes/level/ParticlePresets.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "store/StoreData.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -39,10 +40,10 @@ namespace fs = std::filesystem;
 struct DataCopy {
     test::TempDir dir;
     DataCopy() {
-        fs::copy(SQ_ASSETS_DIR, dir.path, fs::copy_options::recursive);
+        fs::copy(sq::test::AssetsDir(), dir.path, fs::copy_options::recursive);
         Log::ClearCaptured();
     }
-    ~DataCopy() { Resources::SetRoot(SQ_ASSETS_DIR); }
+    ~DataCopy() { Resources::SetRoot(sq::test::AssetsDir()); }
     // A JSON merge patch onto the shipped file, or nullptr to remove the file.
     void Spoil(const std::string& file, const char* patch) {
         const fs::path at = dir.path / file;
