@@ -17,6 +17,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatching.h"
@@ -32,6 +33,12 @@ struct Options {
     int shadowSize = 1024;
     int width = 1280, height = 720;
     std::string screenshot;
+    bool probe = false;
+};
+
+class ChangeLookEachFrame : public sq::Behaviour {
+public:
+    void Update() override { scene().Service<sq::RenderSettings>().NoteLookChanged(); }
 };
 
 int g_meshes = 0;
@@ -122,6 +129,13 @@ void BuildCity(sq::Scene& s, const Options& o) {
     auto& ps = fountain.AddComponent<ParticleSystem>();
     ps.emissionRate = 200, ps.startSpeed = 7, ps.gravityModifier = 1, ps.startColor = {0.5f, 0.7f, 1, 0.8f};
     if (o.merge) StaticBatching::Combine(city);
+    if (o.probe) {
+        GameObject& probe = s.CreateGameObject("Probe");
+        probe.transform().SetPosition({0, 3, 0});
+        probe.AddComponent<ReflectionProbe>();
+        // Every frame a new look, so every profiled frame captures: the price of one refresh.
+        probe.AddComponent<ChangeLookEachFrame>();
+    }
 }
 
 }  // namespace
@@ -134,6 +148,8 @@ int main(int argc, char** argv) {
             o.frames = std::atoi(argv[++i]);
         else if (a == "--no-instancing")
             o.instancing = false;
+        else if (a == "--probe")
+            o.probe = true;
         else if (a == "--merge")
             o.merge = true;
         else if (a == "--no-shadows")
@@ -147,7 +163,7 @@ int main(int argc, char** argv) {
         else
             return std::fprintf(stderr,
                                 "usage: %s [--frames N] [--no-instancing] [--merge] [--no-shadows] "
-                                "[--shadow-size N] [--size WxH]\n",
+                                "[--shadow-size N] [--size WxH] [--probe]\n",
                                 argv[0]),
                    2;
     }
@@ -166,8 +182,8 @@ int main(int argc, char** argv) {
     window.SetInterfaceHooks({}, [&](sq::Scene&, sq::Vec2) {
         if (!profiling) return;
         const sq::RenderStats& s = window.renderer()->stats();
-        sum.shadowMs += s.shadowMs, sum.opaqueMs += s.opaqueMs, sum.skyMs += s.skyMs,
-            sum.particlesMs += s.particlesMs;
+        sum.shadowMs += s.shadowMs, sum.probeMs += s.probeMs, sum.opaqueMs += s.opaqueMs,
+            sum.skyMs += s.skyMs, sum.particlesMs += s.particlesMs;
         sum.totalMs += s.totalMs;
         sum.visible = s.visible, sum.shadowCasters = s.shadowCasters, sum.drawCalls = s.drawCalls,
         sum.particles = s.particles;
@@ -191,8 +207,10 @@ int main(int argc, char** argv) {
                 o.shadowSize, o.width, o.height);
     std::printf("%.1f fps, %.2f ms a frame (whole frame, unprofiled)\n", o.frames / seconds,
                 seconds * 1000 / o.frames);
-    std::printf("profiled ms: shadow %.2f  opaque %.2f  sky %.2f  particles %.2f  render total %.2f\n",
-                sum.shadowMs / n, sum.opaqueMs / n, sum.skyMs / n, sum.particlesMs / n, sum.totalMs / n);
+    std::printf(
+        "profiled ms: shadow %.2f  probe %.2f  opaque %.2f  sky %.2f  particles %.2f  render total %.2f\n",
+        sum.shadowMs / n, sum.probeMs / n, sum.opaqueMs / n, sum.skyMs / n, sum.particlesMs / n,
+        sum.totalMs / n);
     std::printf("visible %d, shadow casters %d, draw calls %d, particles %d\n", sum.visible,
                 sum.shadowCasters, sum.drawCalls, sum.particles);
     return 0;
