@@ -1,8 +1,10 @@
 // streetquake-render-bench: a city street of about 2,000 meshes with the sun's shadows, drawn in a real
 // window, with frames per second and the milliseconds of each pass.
 //   streetquake-render-bench [--frames N] [--no-instancing] [--merge] [--no-shadows] [--shadow-size N]
-//   [--size WxH]
-//                            [--screenshot FILE]
+//                            [--size WxH] [--probe] [--screenshot FILE]
+// --probe: a reflection probe captured again every six frames (each face costs a frame its share), with the
+// facades and cars mirroring it, so its capture and the view's reflection are measured.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +38,15 @@ struct Options {
     bool probe = false;
 };
 
-class ChangeLookEachFrame : public sq::Behaviour {
+// A new look every six frames: the probe captures all its faces, a face a frame, over and over.
+class ChangeLookEverySixFrames : public sq::Behaviour {
 public:
-    void Update() override { scene().Service<sq::RenderSettings>().NoteLookChanged(); }
+    void Update() override {
+        if (frame_++ % 6 == 0) scene().Service<sq::RenderSettings>().NoteLookChanged();
+    }
+
+private:
+    int frame_ = 0;
 };
 
 int g_meshes = 0;
@@ -133,8 +141,9 @@ void BuildCity(sq::Scene& s, const Options& o) {
         GameObject& probe = s.CreateGameObject("Probe");
         probe.transform().SetPosition({0, 3, 0});
         probe.AddComponent<ReflectionProbe>();
-        // Every frame a new look, so every profiled frame captures: the price of one refresh.
-        probe.AddComponent<ChangeLookEachFrame>();
+        probe.AddComponent<ChangeLookEverySixFrames>();
+        for (auto& f : facades) f->reflectivity = 0.45f;
+        for (const auto& m : carMats) m->reflectivity = 0.3f;
     }
 }
 
@@ -176,7 +185,8 @@ int main(int argc, char** argv) {
     wo.width = o.width, wo.height = o.height, wo.vsync = false;
     sq::WindowDriver window(wo);
     sq::RenderStats sum;
-    int measured = 0;
+    int measured = 0, faces = 0;
+    double slowestFace = 0;
     bool profiling = false;
     if (!o.screenshot.empty()) window.RequestScreenshot(o.screenshot);
     window.SetInterfaceHooks({}, [&](sq::Scene&, sq::Vec2) {
@@ -188,6 +198,8 @@ int main(int argc, char** argv) {
         sum.visible = s.visible, sum.shadowCasters = s.shadowCasters, sum.drawCalls = s.drawCalls,
         sum.particles = s.particles;
         sum.renderers = s.renderers;
+        faces += s.probeFaces;
+        if (s.probeFaces) slowestFace = std::max(slowestFace, s.probeMs);
         ++measured;
     });
     if (!window.Open())
@@ -213,5 +225,8 @@ int main(int argc, char** argv) {
         sum.totalMs / n);
     std::printf("visible %d, shadow casters %d, draw calls %d, particles %d\n", sum.visible,
                 sum.shadowCasters, sum.drawCalls, sum.particles);
+    if (o.probe)
+        std::printf("probe: %d faces captured in %d frames, %.2f ms a face, the slowest %.2f ms\n", faces,
+                    measured, faces ? sum.probeMs / faces : 0.0, slowestFace);
     return 0;
 }
