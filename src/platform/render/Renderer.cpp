@@ -101,14 +101,17 @@ void main() {
     }
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + uEmission;
+    vec3 fromEye = vWorld - uEye;
+    float d = length(fromEye);
     if (mirror > 0.0) {
-        // The probe's picture of the street, stronger where the surface is seen edge on.
-        vec3 view = normalize(vWorld - uEye);
-        float grazing = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
-        c = mix(c, texture(uProbe, reflect(view, n)).rgb, mirror * (0.35 + 0.65 * grazing));
+        // The probe's picture of the street, stronger where the surface is seen edge on. A cube map is looked
+        // up by direction alone, so the reflected ray needs no normalising.
+        float along = dot(fromEye, n);
+        float edgeOn = 1.0 - clamp(-along / max(d, 1e-4), 0.0, 1.0);
+        float grazing = edgeOn * edgeOn * edgeOn;
+        c = mix(c, texture(uProbe, fromEye - 2.0 * along * n).rgb, mirror * (0.35 + 0.65 * grazing));
     }
     if (uFogMode != 0) {
-        float d = length(vWorld - uEye);
         float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
                                     : exp(-(uFogParams.z * d) * (uFogParams.z * d));
         c = mix(uFogColor, c, clear);
