@@ -30,7 +30,8 @@ int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useM
     for (const Item& i : items_) {
         matrices_.push_back(i.model);
         colours_.push_back(i.material ? i.material->color : Vec4(1));
-        emissions_.push_back(i.material ? i.material->emission : Vec3(0));
+        emissions_.push_back(i.material ? Vec4(i.material->emission, math::Clamp01(i.material->reflectivity))
+                                        : Vec4(0));
     }
 
     // Runs of one mesh and state go nearest first, so what stands in front fills the depth buffer before

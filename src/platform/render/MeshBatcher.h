@@ -37,8 +37,8 @@ public:
     size_t size() const { return items_.size(); }
 
     // Draws everything added; `useMaterial` is called before each run of another picture (textured
-    // materials) and returns the program it left in use; the colour and glow of each object go in the
-    // shader's `uColors` and `uEmissions`. Returns the calls made.
+    // materials) and returns the program it left in use; the colour, glow and mirroring of each object go
+    // in the shader's `uColors` and `uEmissions`. Returns the calls made.
     int Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial);
 
 private:
@@ -49,7 +49,7 @@ private:
     std::vector<Run> runs_;
     std::vector<Mat4> matrices_;
     std::vector<Vec4> colours_;
-    std::vector<Vec3> emissions_;
+    std::vector<Vec4> emissions_;  // the glow, and in w how much of the reflection probe it mirrors
 };
 
 }  // namespace sq

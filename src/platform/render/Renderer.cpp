@@ -15,6 +15,8 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/ProbeCube.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTarget.h"
@@ -34,7 +36,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aCopy;
 uniform mat4 uModels[MODELS];
 uniform vec4 uColors[MODELS];
-uniform vec3 uEmissions[MODELS];
+uniform vec4 uEmissions[MODELS];  // the glow, and in w how much the surface mirrors
 uniform mat4 uWorldToClip;
 uniform mat4 uLightClip;
 uniform vec2 uUvScale;
@@ -44,11 +46,13 @@ out vec3 vWorld;
 out vec3 vShadow;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+flat out float vMirror;
 void main() {
     int copy = int(aCopy);
     mat4 model = uModels[copy];
     vColor = uColors[copy];
-    vEmission = uEmissions[copy];
+    vEmission = uEmissions[copy].rgb;
+    vMirror = uEmissions[copy].w;
     vec4 world = model * vec4(aPosition, 1.0);
     // For a scaled and turned part, M * (n / s^2) points the way its inverse transpose would, at no inverse.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
@@ -67,6 +71,7 @@ in vec3 vWorld;
 in vec3 vShadow;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+flat in float vMirror;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
@@ -80,11 +85,17 @@ uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
+uniform samplerCube uProbe;
+uniform float uReflect;  // 1 where the probe's picture is there to mirror
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+    float mirror = uReflect * vMirror;
 #ifdef TEXTURED
-    vec4 base = vColor * texture(uTexture, vUv);
+    // A picture's alpha marks what of it mirrors (the glass of painted windows), not what shows through.
+    vec4 picture = texture(uTexture, vUv);
+    vec4 base = vColor * vec4(picture.rgb, 1.0);
+    mirror *= picture.a;
 #else
     // Most of the city and every fighter are flat colours: a texture fetch is a large part of a software
     // rasteriser's cost of a pixel.
@@ -98,8 +109,17 @@ void main() {
     }
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + vEmission;
+    vec3 fromEye = vWorld - uEye;
+    float d = length(fromEye);
+    if (mirror > 0.0) {
+        // The probe's picture of the street, stronger where the surface is seen edge on. A cube map is looked
+        // up by direction alone, so the reflected ray needs no normalising.
+        float along = dot(fromEye, n);
+        float edgeOn = 1.0 - clamp(-along / max(d, 1e-4), 0.0, 1.0);
+        float grazing = edgeOn * edgeOn * edgeOn;
+        c = mix(c, texture(uProbe, fromEye - 2.0 * along * n).rgb, mirror * (0.35 + 0.65 * grazing));
+    }
     if (uFogMode != 0) {
-        float d = length(vWorld - uEye);
         float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
                                     : exp(-(uFogParams.z * d) * (uFogParams.z * d));
         c = mix(uFogColor, c, clear);
@@ -161,6 +181,7 @@ Renderer::~Renderer() {
     target_.reset();
     sky_.reset();
     particles_.reset();
+    probeCube_.reset();
     if (ready_) GpuContext::End();
 }
 
@@ -188,6 +209,7 @@ bool Renderer::Init(std::string& error) {
     target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
+    probeCube_ = std::make_unique<ProbeCube>();
     // The objects one call draws: the batcher's copies of a mesh, each with its matrix.
     const std::string models = "#define MODELS " + std::to_string(MeshBatcher::kCopies) + "\n";
     const std::string meshVertex = models + kMeshVertex;
@@ -249,6 +271,70 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     }
     shadowMap_->CopyFrom(*staticShadow_);
     draw(*shadowMap_, false, false);
+}
+
+void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worldToClip, Vec3 eyePos,
+                          float tanHalfFov, bool reflections, float smallest) {
+    RenderWorld& world = RenderWorld::Of(scene);
+    RenderSettings& settings = scene.Service<RenderSettings>();
+    Frustum view(worldToClip);
+    batcher_->Clear();
+    for (MeshRenderer* r : world.renderers()) {
+        if (!r->mesh || !r->material()) continue;
+        Bounds b = r->worldBounds();
+        if (smallest > 0 && glm::length(b.size()) < smallest) continue;
+        if (view.Intersects(b)) {
+            Vec3 d = b.center() - eyePos;
+            float distance2 = glm::dot(d, d);
+            const Mesh* mesh = r->mesh.get();
+            if (!mesh->lods().empty()) {
+                // The share of the view's height the object's bounding sphere covers.
+                float radius = glm::length(b.size()) * 0.5f;
+                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
+                mesh = &mesh->ForShare(std::sqrt(share));
+            }
+            batcher_->Add(mesh, r->material().get(), r->drawMatrix(), distance2);
+        }
+    }
+    const Light* sun = pass.sun;
+    for (auto& shader : meshShaders_) {
+        ShaderProgram& s = *shader;
+        s.Use();
+        s.Set("uWorldToClip", worldToClip);
+        s.Set("uLightClip", pass.lightClip);
+        s.Set("uToLight", pass.toLight);
+        s.Set("uLightColor", pass.lightColor);
+        s.Set("uAmbientSky", settings.ambientSkyColor);
+        s.Set("uAmbientGround", settings.ambientGroundColor);
+        s.Set("uShadowOn", pass.shadows ? 1.f : 0.f);
+        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
+        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
+        s.Set("uEye", eyePos);
+        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogColor", settings.fogColor);
+        s.Set("uTexture", 0);
+        s.Set("uShadowMap", 1);
+        s.Set("uProbe", 2);
+        s.Set("uReflect", reflections ? 1.f : 0.f);
+    }
+    shadowMap_->BindTexture(1);
+    // While a face of the probe is drawn its cube is not bound: a texture read while it is drawn into is a
+    // feedback loop that WebGL refuses to draw.
+    if (reflections)
+        probeCube_->Bind(2);
+    else
+        ProbeCube::Unbind(2);
+    ShaderProgram* inUse = nullptr;
+    stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
+        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
+        if (inUse != &s) s.Use(), inUse = &s;
+        if (m->texture) {
+            s.Set("uUvScale", m->textureScale);
+            m->texture->Bind(0);
+        }
+        return s;
+    });
 }
 
 void Renderer::Render(Scene& scene, Vec2 viewport) {
@@ -328,61 +414,39 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     }
     stats_.shadowMs = timer.Lap();
 
-    // 2. Opaque meshes.
+    // 2. Opaque meshes: first a face of the reflection probe when its look changed, then the view.
     const SkyMaterial& sky = settings.skybox();
+    OpaquePass pass{lightClip, toLight, lightColor, shadows, sun};
+    ReflectionProbe* probe = nullptr;
+    for (ReflectionProbe* p : world.probes())
+        if (!probe && p->on()) probe = p;
+    // One face a frame, so a refresh never costs a frame six views; a newer request starts the faces again.
+    if (probe && probe->due() && probeCube_->Ensure(std::clamp(probe->resolution, 8, 512))) {
+        if (probeRequest_ != probe->captures()) probeRequest_ = probe->captures(), probeFace_ = 0;
+        const Vec3 at = probe->transform().position();
+        const Mat4 faceClip = ClipSpace::Perspective(90, 1, 0.1f, std::max(probe->farClipPlane, 1.f)) *
+                              ProbeCube::FaceView(probeFace_, at);
+        glDisable(GL_CULL_FACE);  // the faces' frames are mirror images
+        probeCube_->BeginFace(probeFace_, sky.horizonColor);
+        DrawOpaque(scene, pass, faceClip, at, 1.f, false, probe->smallestMesh);
+        sky_->Draw(sky, glm::inverse(faceClip), at, sun ? toLight : Vec3(0));
+        glEnable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
+        glViewport(0, 0, width, height);
+        stats_.probeFaces = 1;
+        if (++probeFace_ == 6) {
+            probeCube_->Finish();
+            probe->Captured();
+        }
+    }
+    stats_.probeMs = timer.Lap();
+
     Vec3 clear = camera->clearFlags == CameraClear::Sky ? sky.horizonColor : Vec3(camera->backgroundColor);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Frustum view(worldToClip);
     const float tanHalfFov = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.f, 179.f)) * 0.5f);
-    batcher_->Clear();
-    for (MeshRenderer* r : world.renderers()) {
-        if (!r->mesh || !r->material()) continue;
-        Bounds b = r->worldBounds();
-        if (view.Intersects(b)) {
-            Vec3 d = b.center() - eyePos;
-            float distance2 = glm::dot(d, d);
-            const Mesh* mesh = r->mesh.get();
-            if (!mesh->lods().empty()) {
-                // The share of the view's height the object's bounding sphere covers.
-                float radius = glm::length(b.size()) * 0.5f;
-                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
-                mesh = &mesh->ForShare(std::sqrt(share));
-            }
-            batcher_->Add(mesh, r->material().get(), r->drawMatrix(), distance2);
-        }
-    }
+    DrawOpaque(scene, pass, worldToClip, eyePos, tanHalfFov, probe && probeCube_->captured(), 0.f);
     stats_.visible = static_cast<int>(batcher_->size());
-    for (auto& shader : meshShaders_) {
-        ShaderProgram& s = *shader;
-        s.Use();
-        s.Set("uWorldToClip", worldToClip);
-        s.Set("uLightClip", lightClip);
-        s.Set("uToLight", toLight);
-        s.Set("uLightColor", lightColor);
-        s.Set("uAmbientSky", settings.ambientSkyColor);
-        s.Set("uAmbientGround", settings.ambientGroundColor);
-        s.Set("uShadowOn", shadows ? 1.f : 0.f);
-        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
-        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
-        s.Set("uEye", eyePos);
-        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-        s.Set("uFogColor", settings.fogColor);
-        s.Set("uTexture", 0);
-        s.Set("uShadowMap", 1);
-    }
-    shadowMap_->BindTexture(1);
-    ShaderProgram* inUse = nullptr;
-    stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
-        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
-        if (inUse != &s) s.Use(), inUse = &s;
-        if (m->texture) {
-            s.Set("uUvScale", m->textureScale);
-            m->texture->Bind(0);
-        }
-        return s;
-    });
     stats_.opaqueMs = timer.Lap();
 
     // 3. Sky behind everything drawn.

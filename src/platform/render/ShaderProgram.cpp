@@ -102,8 +102,5 @@ void ShaderProgram::Set(const char* u, const Mat4* first, int count) {
 void ShaderProgram::Set(const char* u, const Vec4* first, int count) {
     glUniform4fv(Location(u), count, glm::value_ptr(*first));
 }
-void ShaderProgram::Set(const char* u, const Vec3* first, int count) {
-    glUniform3fv(Location(u), count, glm::value_ptr(*first));
-}
 
 }  // namespace sq

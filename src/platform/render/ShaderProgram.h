@@ -32,7 +32,6 @@ public:
     // An array's first `count` entries.
     void Set(const char* uniform, const Mat4* first, int count);
     void Set(const char* uniform, const Vec4* first, int count);
-    void Set(const char* uniform, const Vec3* first, int count);
 
 private:
     int Location(const char* uniform);

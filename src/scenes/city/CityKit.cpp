@@ -115,18 +115,21 @@ CityKit::CityKit() {
     // Sandstone, brick, concrete and a blue-grey tower.
     wallColours = {Rgb(0.80f, 0.70f, 0.55f), Rgb(0.64f, 0.34f, 0.27f), Rgb(0.63f, 0.64f, 0.66f),
                    Rgb(0.45f, 0.56f, 0.66f)};
-    const Vec4 glass = Rgb(0.16f, 0.2f, 0.27f), lit = Rgb(1.f, 0.88f, 0.58f), glow = Rgb(1.f, 0.72f, 0.32f);
+    // The pictures' alpha is how much a texel mirrors the street: the panes, a lit one less, never the wall.
+    const Vec4 glass(0.16f, 0.2f, 0.27f, 1), lit(1.f, 0.88f, 0.58f, 0.3f), glow(1.f, 0.72f, 0.32f, 0.2f);
     for (int i = 0; i < kStyles; ++i) {
         const auto seed = static_cast<uint32_t>(i + 1);
-        const Vec4 wall = wallColours[i], dim(Vec3(wall) * 0.55f, 1), shop(Vec3(wall) * 0.6f, 1);
+        const Vec4 wall(Vec3(wallColours[i]), 0), dim(Vec3(wall) * 0.55f, 0), shop(Vec3(wall) * 0.6f, 0);
         dayWindows[i] = Sharpened(StreetPictures::WindowGrid(wall, glass, lit, 4, 4, 0.08f, seed));
         nightWindows[i] =
-            Sharpened(StreetPictures::WindowGrid(dim, Rgb(0.05f, 0.06f, 0.09f), glow, 4, 4, 0.45f, seed));
+            Sharpened(StreetPictures::WindowGrid(dim, {0.05f, 0.06f, 0.09f, 1}, glow, 4, 4, 0.45f, seed));
         facades[i] = Material::Textured("Facade" + std::to_string(i), dayWindows[i]);
+        facades[i]->reflectivity = 0.45f;
         shopfronts[i] = Material::Textured(
             "Shopfront" + std::to_string(i),
-            Sharpened(StreetPictures::WindowGrid(shop, Rgb(0.42f, 0.52f, 0.58f), Rgb(0.95f, 0.9f, 0.75f), 6,
-                                                 2, 0.5f, seed + 10)));
+            Sharpened(StreetPictures::WindowGrid(shop, {0.42f, 0.52f, 0.58f, 1}, {0.95f, 0.9f, 0.75f, 0.4f},
+                                                 6, 2, 0.5f, seed + 10)));
+        shopfronts[i]->reflectivity = 0.55f;
     }
 
     const Vec4 asphalt = Rgb(0.21f, 0.21f, 0.23f);
@@ -155,7 +158,9 @@ CityKit::CityKit() {
     for (Vec3 c : {Vec3(0.78f, 0.1f, 0.1f), Vec3(0.1f, 0.28f, 0.75f), Vec3(0.95f, 0.75f, 0.1f),
                    Vec3(0.9f, 0.9f, 0.88f), Vec3(0.15f, 0.5f, 0.3f)})
         carPaints.push_back(FighterParts::Paint("CarPaint", c));
+    for (const auto& paint : carPaints) paint->reflectivity = 0.3f;
     carGlass = Material::Make("CarGlass", Rgb(0.14f, 0.18f, 0.24f));
+    carGlass->reflectivity = 0.6f;
     tyre = Material::Make("Tyre", Rgb(0.07f, 0.07f, 0.07f));
     headlight = FighterParts::Paint("Headlight", {1.f, 0.97f, 0.8f}, 0.6f);
     taillight = FighterParts::Paint("Taillight", {0.8f, 0.05f, 0.05f}, 0.5f);

@@ -24,6 +24,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/GameOptions.h"
@@ -154,6 +155,12 @@ void BuildGameplay(Scene& s) {
     for (int k = 0; k < kEnemyKinds; ++k) templates[k] = BuildEnemyTemplate(s, k + 1, enemyAssets);
     DressLevel(s, {std::begin(templates), std::end(templates)}, *city.city,
                city.fountainCentre + kFountainTop);
+
+    // What the shiny cars and shop windows mirror: the street seen from above the plaza, captured again when
+    // the sky changes; off while the view is drawn at the lowest render scale.
+    GameObject& probe = s.CreateGameObject("ReflectionProbe");
+    probe.transform().SetPosition(city.fountainCentre + Vec3(0, 3, 0));
+    probe.AddComponent<ReflectionProbe>();
 
     // The view: behind and above the monster, and the victory camera that looks at its dance.
     GameObject& camObject = s.CreateGameObject("Main Camera");

@@ -9,10 +9,10 @@
 #include "platform/ui/FitToScreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyButton.h"
-#include "scenes/content/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/Palette.h"
 
 namespace sq {
 
@@ -128,8 +128,10 @@ HudParts BuildHud(Scene& s, GameManager& gm) {
     // J is the play controller's "Punch" binding, which it reads itself.
     p.punchBtn =
         ActionButton(s, h, "PunchBtn", t.punch, {-200, 40}, 140, kRed, gm, "OnPunchPress", KeyCode::None);
+    // K and a controller's B are the play controller's "Kick" binding, which presses the kick button.
     p.kickBtn =
-        ActionButton(s, h, "KickBtn", t.kick, {-40, 150}, 130, kOrange, gm, "OnKickPressed", KeyCode::K);
+        ActionButton(s, h, "KickBtn", t.kick, {-40, 150}, 130, kOrange, gm, "OnKickPressed", KeyCode::None);
+    p.kickBtn->GetComponent<KeyButton>()->button = "Kick";
     p.specialBtn = ActionButton(s, h, "SpecialBtn", t.special, {-40, 20}, 130, kPurple, gm,
                                 "OnSpecialAttackPressed", KeyCode::L);
     Image& cover = Panel(s, p.specialBtn->transform(), "LoadingCover", kStretch, {0, 0}, {0, 0},
