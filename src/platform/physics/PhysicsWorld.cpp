@@ -110,9 +110,15 @@ Vec3 PhysicsWorld::VelocityOf(const Collider& c) {
     return Vec3(0);
 }
 
+void PhysicsWorld::SeePose(Collider& c) {
+    c.poseSeen_ = c.transform_->localToWorldMatrix();
+    c.poseStampSeen_ = c.transform_->poseStamp();
+}
+
 void PhysicsWorld::Add(Collider& c) {
     if (c.world_) return;
     c.world_ = this;
+    c.transform_ = &c.transform();
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     c.trigger_ = c.isTrigger;
@@ -186,7 +192,7 @@ void PhysicsWorld::Regroup(Collider& c) {
 bool PhysicsWorld::Rebuild(Collider& c) {
     c.ShapeKey(c.key_);
     c.scaleSeen_ = c.transform().lossyScale();
-    c.poseSeen_ = c.transform().localToWorldMatrix();
+    SeePose(c);
     std::unique_ptr<btCollisionShape> shape = c.MakeShape(c.scaleSeen_);
     if (!shape) {
         c.shape_.reset();
@@ -443,17 +449,20 @@ void PhysicsWorld::Sync(float dt) {
 
     for (Rigidbody* b : bodies_) SyncBody(*b, dt);
 
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        Transform& t = c.transform();
+    for (Collider* each : colliders_) {
+        Collider& c = *each;
+        Transform& t = *c.transform_;
         float key[8];
         c.ShapeKey(key);
+        bool sameKey = std::memcmp(key, c.key_, sizeof key) == 0;
+        bool reparented = t.parent() != c.parentSeen_;
+        // A collider whose transform has not been touched since the last look has not moved.
+        bool touched = t.poseStamp() != c.poseStampSeen_;
+        if (!touched && sameKey && !reparented && c.isTrigger == c.trigger_) continue;
         const Mat4& m = t.localToWorldMatrix();
         bool still = m == c.poseSeen_;
-        bool reparented = t.parent() != c.parentSeen_;
         // The matrix holds the scale too: only a moved collider can have been rescaled.
-        bool reshaped =
-            std::memcmp(key, c.key_, sizeof key) != 0 || (!still && t.lossyScale() != c.scaleSeen_);
+        bool reshaped = !sameKey || (!still && t.lossyScale() != c.scaleSeen_);
         if (reparented || reshaped || c.isTrigger != c.trigger_) {
             Extract(c);
             c.parentSeen_ = t.parent();
@@ -461,9 +470,10 @@ void PhysicsWorld::Sync(float dt) {
             Regroup(c);
             if (reshaped || !c.shape_) Rebuild(c);
             Insert(c);
-            c.poseSeen_ = t.localToWorldMatrix();
+            SeePose(c);
             continue;
         }
+        c.poseStampSeen_ = t.poseStamp();
         if (still) continue;
         c.poseSeen_ = m;
         if (!c.shape_) continue;

@@ -79,6 +79,7 @@ private:
     void Extract(Collider& c);
     void Regroup(Collider& c);
     bool Rebuild(Collider& c);
+    static void SeePose(Collider& c);
     void InsertBody(Rigidbody& b);
     void ExtractBody(Rigidbody& b);
     void RebuildParts(Rigidbody& b);
