@@ -119,6 +119,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (c.world_) return;
     c.world_ = this;
     c.transform_ = &c.transform();
+    if (c.isDestroyed() || c.gameObject().isDestroyed()) destroysSeen_ = ~scene_.destroyRequests();
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     c.trigger_ = c.isTrigger;
@@ -271,6 +272,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
 void PhysicsWorld::AddBody(Rigidbody& b) {
     if (b.world_) return;
     b.world_ = this;
+    if (b.isDestroyed() || b.gameObject().isDestroyed()) destroysSeen_ = ~scene_.destroyRequests();
     b.group_ = NextGroup();
     b.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
@@ -438,14 +440,17 @@ void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {
 
 void PhysicsWorld::Sync(float dt) {
     // Colliders whose object is going are out at once, without an Exit.
-    dead_.clear();
-    for (Collider* c : colliders_)
-        if (c->isDestroyed() || c->gameObject().isDestroyed()) dead_.push_back(c);
-    for (Collider* c : dead_) Remove(*c);
-    std::vector<Rigidbody*> deadBodies;
-    for (Rigidbody* b : bodies_)
-        if (b->isDestroyed() || b->gameObject().isDestroyed()) deadBodies.push_back(b);
-    for (Rigidbody* b : deadBodies) RemoveBody(*b);
+    if (scene_.destroyRequests() != destroysSeen_) {
+        destroysSeen_ = scene_.destroyRequests();
+        dead_.clear();
+        for (Collider* c : colliders_)
+            if (c->isDestroyed() || c->gameObject().isDestroyed()) dead_.push_back(c);
+        for (Collider* c : dead_) Remove(*c);
+        std::vector<Rigidbody*> deadBodies;
+        for (Rigidbody* b : bodies_)
+            if (b->isDestroyed() || b->gameObject().isDestroyed()) deadBodies.push_back(b);
+        for (Rigidbody* b : deadBodies) RemoveBody(*b);
+    }
 
     for (Rigidbody* b : bodies_) SyncBody(*b, dt);
 

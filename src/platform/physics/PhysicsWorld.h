@@ -102,6 +102,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> dead_;
+    uint64_t destroysSeen_ = 0;  // the scene's destroyRequests() at the last look for marked colliders
     int groupCounter_ = 0;
     bool regroupAll_ = false;
     std::vector<DebugLine> probeLines_;  // drawn during the frame they were added in
