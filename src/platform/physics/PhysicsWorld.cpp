@@ -12,6 +12,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PairCache.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -54,7 +55,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<PairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

@@ -21,6 +21,7 @@ struct btOverlapFilterCallback;
 namespace sq {
 
 class Collider;
+class PairCache;
 class Rigidbody;
 class CharacterController;
 
@@ -93,6 +94,7 @@ private:
     Vec3 gravity_{0, kGravity, 0};
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairCache> pairs_;  // outlives the broadphase, which uses it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
