@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -27,57 +29,100 @@ constexpr float kAtlasPixels = 40.f;
 constexpr const char* kRegularFont = SQ_FONT_FILE;
 constexpr const char* kBoldFont = SQ_BOLD_FONT_FILE;
 
-// An outlined label is its glyphs drawn twice: once from a twin font whose glyphs are grown by this many
-// atlas pixels (a soft disc round every pixel of the glyph), in the outline's colour, then the glyphs
-// themselves on top. At the atlas's size that is the 1/16 of the text's height the outline always had.
+// A label's outline or drop shadow is baked into a twin of its font: each glyph of the twin holds the text's
+// coverage in white over its dark outline or shadow, so a label is one layer of glyphs, tinted by the text's
+// colour, whatever lies under it. The outline grows the glyph by this many atlas pixels (a soft disc round
+// every pixel of it): at the atlas's size the 1/16 of the text's height the outline always had.
 constexpr float kOutlineTexels = kAtlasPixels / 16.f;
 constexpr int kOutlineReach = static_cast<int>(kOutlineTexels) + 1;
+// The drop shadows baked, straight down, in atlas pixels: a shadow that falls within a pixel of one of them
+// at the label's size is drawn from that twin (the kit's 2-unit shadow, from text of 20 to 80 units).
+constexpr float kDropTexels[] = {1.5f, 3.f};
+constexpr int kDropReach = 3;  // rows below a glyph the deepest drop reaches
+static_assert(kDropTexels[std::size(kDropTexels) - 1] <= static_cast<float>(kDropReach));
 
-ImFont* LoadFont(const char* file, bool outline = false) {
+enum class Face { Own, OutlineTwin, DropTwin };
+
+ImFont* LoadFont(const char* file, Face face = Face::Own) {
     ImGuiIO& io = ImGui::GetIO();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        if (!outline) Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
+        if (face == Face::Own)
+            Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
         return nullptr;
     }
     ImFontConfig config;
-    if (outline) config.OversampleH = config.OversampleV = 1;  // an atlas pixel is a pixel of the font
+    // An outline grows alike every way, so an atlas pixel is a pixel of the font; a shadow straight down
+    // keeps the font's finer grain across.
+    if (face == Face::OutlineTwin) config.OversampleH = config.OversampleV = 1;
     return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels, &config);
 }
 
-// Grows every glyph of `font` in the atlas's alpha pixels by the outline's reach, into the padding round it.
-void GrowGlyphs(ImFont& font, unsigned char* pixels, int width, int height) {
+// How much of the dark layer under the text covers a pixel (x, y) of a glyph's bitmap `fill` (w by h).
+using UnderCover = std::function<float(const std::vector<float>& fill, int w, int h, int x, int y)>;
+
+float FillAt(const std::vector<float>& fill, int w, int h, int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.f : fill[static_cast<size_t>(y * w + x)];
+}
+
+float OutlineCover(const std::vector<float>& fill, int w, int h, int x, int y) {
     const int r = kOutlineReach;
+    float a = 0.f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            a = std::max(a, FillAt(fill, w, h, x + dx, y + dy) * std::clamp(edge, 0.f, 1.f));
+        }
+    return a;
+}
+
+UnderCover DropCover(float depth) {
+    const int whole = static_cast<int>(depth);
+    const float part = depth - static_cast<float>(whole);
+    return [=](const std::vector<float>& fill, int w, int h, int x, int y) {
+        return FillAt(fill, w, h, x, y - whole) * (1.f - part) + FillAt(fill, w, h, x, y - whole - 1) * part;
+    };
+}
+
+// Bakes every glyph of `font` in the atlas's RGBA pixels into its text over a dark layer of `alpha`, the
+// glyph's box grown by `left`, `right`, `up` and `down` atlas pixels (into the padding round it): alpha is
+// what text and layer cover together, the colour is the text's share of that, so the vertex colour tints
+// the text and leaves the layer dark.
+void BakeTwin(ImFont& font, unsigned char* rgba, int width, int height, const UnderCover& under, float alpha,
+              int left, int right, int up, int down) {
     for (ImFontGlyph& g : font.Glyphs) {
         if (!g.Visible) continue;
         const int x0 = static_cast<int>(std::lround(g.U0 * static_cast<float>(width)));
         const int x1 = static_cast<int>(std::lround(g.U1 * static_cast<float>(width)));
         const int y0 = static_cast<int>(std::lround(g.V0 * static_cast<float>(height)));
         const int y1 = static_cast<int>(std::lround(g.V1 * static_cast<float>(height)));
-        if (x0 - r < 0 || y0 - r < 0 || x1 + r > width || y1 + r > height) continue;
+        if (x0 - left < 0 || y0 - up < 0 || x1 + right > width || y1 + down > height) continue;
         const int w = x1 - x0, h = y1 - y0;
-        std::vector<unsigned char> glyph(static_cast<size_t>(w * h));
+        std::vector<float> fill(static_cast<size_t>(w * h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                glyph[static_cast<size_t>(y * w + x)] = pixels[(y0 + y) * width + x0 + x];
-        for (int y = -r; y < h + r; ++y)
-            for (int x = -r; x < w + r; ++x) {
-                float a = 0.f;
-                for (int dy = -r; dy <= r; ++dy)
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                        const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                        a = std::max(a, glyph[static_cast<size_t>(sy * w + sx)] * std::clamp(edge, 0.f, 1.f));
-                    }
-                pixels[(y0 + y) * width + x0 + x] = static_cast<unsigned char>(std::lround(a));
+                fill[static_cast<size_t>(y * w + x)] = rgba[((y0 + y) * width + x0 + x) * 4 + 3] / 255.f;
+        for (int y = -up; y < h + down; ++y)
+            for (int x = -left; x < w + right; ++x) {
+                const float f = FillAt(fill, w, h, x, y);
+                const float a = f + alpha * under(fill, w, h, x, y) * (1.f - f);
+                unsigned char* px = &rgba[((y0 + y) * width + x0 + x) * 4];
+                const auto white = static_cast<unsigned char>(a > 0.f ? std::lround(255.f * f / a) : 0);
+                px[0] = px[1] = px[2] = white;
+                px[3] = static_cast<unsigned char>(std::lround(255.f * a));
             }
-        const float du = static_cast<float>(r) / static_cast<float>(width);
-        const float dv = static_cast<float>(r) / static_cast<float>(height);
-        const float grow = static_cast<float>(r);
-        g.U0 -= du, g.U1 += du, g.V0 -= dv, g.V1 += dv;
-        g.X0 -= grow, g.X1 += grow, g.Y0 -= grow, g.Y1 += grow;
+        const float du0 = static_cast<float>(left) / static_cast<float>(width);
+        const float du1 = static_cast<float>(right) / static_cast<float>(width);
+        const float dv0 = static_cast<float>(up) / static_cast<float>(height);
+        const float dv1 = static_cast<float>(down) / static_cast<float>(height);
+        g.U0 -= du0, g.U1 += du1, g.V0 -= dv0, g.V1 += dv1;
+        g.X0 -= static_cast<float>(left), g.X1 += static_cast<float>(right);
+        g.Y0 -= static_cast<float>(up), g.Y1 += static_cast<float>(down);
     }
+}
+
+bool IsBlack(Vec4 c, float alpha) {
+    return c.r == 0.f && c.g == 0.f && c.b == 0.f && c.a == alpha;
 }
 
 ImU32 ToColor(Vec4 c) {
@@ -166,28 +211,57 @@ Rect Fitted(const Image& image, Rect r) {
 void InterfaceRenderer::Setup() {
     ImGuiIO& io = ImGui::GetIO();
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();  // developer windows keep ImGui's own font
-    // Room between glyphs for two outlines side by side.
-    io.Fonts->TexGlyphPadding = 2 * kOutlineReach + 1;
+    // Room between glyphs for two outlines side by side, or a shadow over an outline.
+    io.Fonts->TexGlyphPadding = std::max(2 * kOutlineReach, kOutlineReach + kDropReach) + 1;
     regular_ = LoadFont(kRegularFont);
     bold_ = LoadFont(kBoldFont);
-    regularOutline_ = LoadFont(kRegularFont, true);
-    boldOutline_ = LoadFont(kBoldFont, true);
-    BakeOutlines();
+    regularTwins_ = LoadTwins(kRegularFont);
+    boldTwins_ = LoadTwins(kBoldFont);
+    BakeTwins();
 }
 
-void InterfaceRenderer::BakeOutlines() {
+FontTwins InterfaceRenderer::LoadTwins(const char* file) {
+    FontTwins t;
+    t.outline = LoadFont(file, Face::OutlineTwin);
+    for (ImFont*& drop : t.drops) drop = LoadFont(file, Face::DropTwin);
+    return t;
+}
+
+void InterfaceRenderer::BakeTwins() {
+    static_assert(std::size(kDropTexels) == FontTwins::kDrops);
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
     if (!pixels) return;
-    for (ImFont* f : {regularOutline_, boldOutline_})
-        if (f) GrowGlyphs(*f, pixels, width, height);
+    for (const FontTwins* t : {&regularTwins_, &boldTwins_}) {
+        const int r = kOutlineReach;
+        if (t->outline)
+            BakeTwin(*t->outline, pixels, width, height, OutlineCover, Text::kOutlineAlpha, r, r, r, r);
+        for (int i = 0; i < FontTwins::kDrops; ++i)
+            if (t->drops[i])
+                BakeTwin(*t->drops[i], pixels, width, height, DropCover(kDropTexels[i]), Text::kShadowAlpha,
+                         0, 0, 0, static_cast<int>(std::ceil(kDropTexels[i])));
+    }
 }
 
-ImFont* InterfaceRenderer::OutlineFor(const ImFont* font) {
-    ImFont* twin = font == regular_ ? regularOutline_ : font == bold_ ? boldOutline_ : nullptr;
-    return twin && twin->ContainerAtlas == ImGui::GetIO().Fonts ? twin : nullptr;
+const FontTwins* InterfaceRenderer::TwinsOf(const ImFont* font) {
+    // A font of an earlier ImGui context is not this one's.
+    if (!font || font->ContainerAtlas != ImGui::GetIO().Fonts) return nullptr;
+    return font == regular_ ? &regularTwins_ : font == bold_ ? &boldTwins_ : nullptr;
+}
+
+ImFont* InterfaceRenderer::OneLayer(const Text& text, ImFont* font) {
+    const FontTwins* twins = TwinsOf(font);
+    if (!twins || text.outline == text.shadow) return nullptr;
+    if (text.outline) return IsBlack(text.outlineColor, Text::kOutlineAlpha) ? twins->outline : nullptr;
+    if (text.shadowDistance.x != 0.f || !IsBlack(text.shadowColor, Text::kShadowAlpha)) return nullptr;
+    // How far down the shadow falls, in atlas pixels at the label's size.
+    const float depth = -text.shadowDistance.y * kAtlasPixels / static_cast<float>(text.fontSize);
+    int nearest = 0;
+    for (int i = 1; i < FontTwins::kDrops; ++i)
+        if (std::abs(depth - kDropTexels[i]) < std::abs(depth - kDropTexels[nearest])) nearest = i;
+    return std::abs(depth - kDropTexels[nearest]) <= 1.f ? twins->drops[nearest] : nullptr;
 }
 
 void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
@@ -396,21 +470,23 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
     ImU32 outline = ToColor(text.outlineColor * Vec4(1, 1, 1, text.color.a));
     ImU32 shadow = ToColor(text.shadowColor * Vec4(1, 1, 1, text.color.a));
     float o = std::max(1.f, size / 16.f);
+    ImFont* oneLayer = OneLayer(text, font);
     for (const Line& l : lines) {
         float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, l.begin, l.end).x;
         float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - w) * 0.5f : hi.x - w;
-        if (text.shadow)
-            list.AddText(font, size, {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale},
-                         shadow, l.begin, l.end);
-        if (text.outline) {
-            if (ImFont* baked = OutlineFor(font))
-                list.AddText(baked, size, {x, y}, outline, l.begin, l.end);
-            else  // ImGui's own font has no outlined twin: eight offset copies make one
+        if (oneLayer) {
+            list.AddText(oneLayer, size, {x, y}, col, l.begin, l.end);
+        } else {
+            if (text.shadow)
+                list.AddText(font, size,
+                             {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale}, shadow,
+                             l.begin, l.end);
+            if (text.outline)  // an outline of another colour: eight offset copies make one
                 for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
                                  ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
                     list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+            list.AddText(font, size, {x, y}, col, l.begin, l.end);
         }
-        list.AddText(font, size, {x, y}, col, l.begin, l.end);
         y += size;
     }
 }

@@ -14,6 +14,13 @@ class Scene;
 class Sprite;
 class Text;
 
+// A font's twins, whose glyphs carry their outline or a drop shadow baked in (InterfaceRenderer.cpp).
+struct FontTwins {
+    static constexpr int kDrops = 2;
+    ImFont* outline = nullptr;
+    ImFont* drops[kDrops] = {};
+};
+
 // Draws the interface with ImGui draw lists, onto the background list so that developer windows stay on top.
 // Pictures become textures through a maker that the window's renderer installs (GL lives there); without one
 // they are drawn as plain shapes in their image's colour.
@@ -43,14 +50,16 @@ private:
                             float windowHeight);
     static void DrawText(ImDrawList& list, const Text& text, float windowHeight);
     static ImFont* FontFor(const Text& text);
-    // The font's twin whose glyphs carry their outline, or null when there is none.
-    static ImFont* OutlineFor(const ImFont* font);
-    static void BakeOutlines();
+    static FontTwins LoadTwins(const char* file);
+    // The twins of one of the interface's fonts, or null (ImGui's own font has none).
+    static const FontTwins* TwinsOf(const ImFont* font);
+    // The twin that draws the label with its outline or shadow in one layer of glyphs, or null.
+    static ImFont* OneLayer(const Text& text, ImFont* font);
+    static void BakeTwins();
 
     static inline ImFont* regular_ = nullptr;
     static inline ImFont* bold_ = nullptr;
-    static inline ImFont* regularOutline_ = nullptr;
-    static inline ImFont* boldOutline_ = nullptr;
+    static inline FontTwins regularTwins_, boldTwins_;
     static inline TextureMaker textureMaker_;
 };
 

@@ -167,6 +167,56 @@ TEST_F(Draw, LabelsButtonTintsAndCanvasesInSortOrder) {
     EXPECT_EQ(held.VtxBuffer.Size, 6);
 }
 
+// A label's drop shadow or outline is baked into a twin of its font: the label is one layer of glyphs, as
+// many as the plain label has, whose atlas pixels hold the text in white over the dark layer. A shadow the
+// twins do not hold (another colour, another depth) is drawn as a layer of its own.
+TEST_F(Draw, ShadowsAndOutlinesAreBakedIntoOneLayerOfGlyphs) {
+    Text& label = world.Create("Label", &world.canvas().transform()).AddComponent<Text>();
+    RectTransform::Of(label.gameObject()).SetSizeDelta({400, 100});
+    label.SetText("SCORE 42");
+    label.fontSize = 32;
+    label.bold = true;
+    world.Step();
+    const int plain = Frame().VtxBuffer.Size;
+    ASSERT_GT(plain, 0);
+
+    struct Case {
+        const char* what;
+        bool shadow, outline;
+        Vec2 distance;
+        Vec4 colour;
+        int layers;
+    };
+    const Vec4 dark{0, 0, 0, Text::kShadowAlpha};
+    for (const Case& c : {Case{"the kit's shadow", true, false, {0, -2}, dark, 1},
+                          Case{"an outline", false, true, {0, -2}, dark, 1},
+                          Case{"a red shadow", true, false, {0, -2}, {1, 0, 0, 0.5f}, 2},
+                          Case{"a shadow aside", true, false, {2, -2}, dark, 2},
+                          Case{"a deep shadow", true, false, {0, -8}, dark, 2}}) {
+        label.shadow = c.shadow, label.outline = c.outline;
+        label.shadowDistance = c.distance, label.shadowColor = c.colour;
+        const ImDrawList& l = Frame();
+        EXPECT_EQ(l.VtxBuffer.Size, c.layers * plain) << c.what;
+        if (c.layers != 1) continue;
+        // Over the glyphs' quads the atlas has solid white text and pixels of the dark layer alone.
+        unsigned char* atlas = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &w, &h);
+        bool text = false, under = false;
+        for (int q = 0; q + 3 < l.VtxBuffer.Size; q += 4) {
+            const ImVec2 a = l.VtxBuffer[q].uv, b = l.VtxBuffer[q + 2].uv;
+            for (int y = static_cast<int>(a.y * h); y < static_cast<int>(b.y * h); ++y)
+                for (int x = static_cast<int>(a.x * w); x < static_cast<int>(b.x * w); ++x) {
+                    const unsigned char* p = &atlas[(y * w + x) * 4];
+                    text |= p[0] == 255 && p[3] == 255;
+                    under |= p[0] == 0 && p[3] > 100;
+                }
+        }
+        EXPECT_TRUE(text) << c.what;
+        EXPECT_TRUE(under) << c.what;
+    }
+}
+
 TEST_F(Draw, PicturesBecomeTexturesOnceAndTheInspectorDraws) {
     int made = 0;
     InterfaceRenderer::SetTextureMaker([&](const Sprite&) { return static_cast<uint64_t>(++made + 40); });
