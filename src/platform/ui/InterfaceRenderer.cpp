@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace sq {
@@ -192,6 +194,47 @@ FillShape Shape(const Image& image, const Rect& r) {
     }
     return {part.center(),
             {part.min(), {part.xMin(), part.yMax()}, part.max(), {part.xMax(), part.yMin()}, part.min()}};
+}
+
+// Triangles in an image's local units.
+struct Triangles {
+    std::vector<Vec2> points;
+    std::vector<int> corners;  // three a triangle, into points
+};
+
+Triangles Fan(FillShape shape) {
+    Triangles t{{shape.centre}, {}};
+    t.points.insert(t.points.end(), shape.outline.begin(), shape.outline.end());
+    for (int i = 1; i + 1 < static_cast<int>(t.points.size()); ++i)
+        t.corners.insert(t.corners.end(), {0, i, i + 1});
+    return t;
+}
+
+// A round picture's band of cover: quads between a polygon inside its inner radius and one whose sides touch
+// its outer radius, kept to the rectangle; a fan when it has no hole. Blending the rest of the square would
+// only add clear pixels.
+Triangles Band(const Rect& r, Sprite::Round round) {
+    constexpr int kSides = 32;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const Vec2 c = r.center(), half = r.size() * 0.5f;
+    const float outer = round.outer / std::cos(kPi / kSides);
+    const bool hole = round.inner > 0.f;
+    Triangles t;
+    if (!hole) t.points.push_back(c);
+    for (int i = 0; i < kSides; ++i) {
+        const float a = 2.f * kPi * static_cast<float>(i) / kSides;
+        const Vec2 d(std::cos(a), std::sin(a));
+        t.points.push_back(c + half * glm::clamp(d * outer, Vec2(-1), Vec2(1)));
+        if (hole) t.points.push_back(c + half * d * round.inner);
+    }
+    for (int i = 0; i < kSides; ++i) {
+        const int j = (i + 1) % kSides;
+        if (hole)
+            t.corners.insert(t.corners.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
+        else
+            t.corners.insert(t.corners.end(), {0, 1 + i, 1 + j});
+    }
+    return t;
 }
 
 Rect Fitted(const Image& image, Rect r) {
@@ -385,22 +428,17 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
         return texture ? ImVec2((p.x - r.x) / r.width, 1.f - (p.y - r.y) / r.height) : white;
     };
 
-    FillShape shape = Shape(image, r);
-    int points = static_cast<int>(shape.outline.size());
-    if (points < 2) return;
+    const std::optional<Sprite::Round> round = texture ? image.sprite->round() : std::nullopt;
+    Triangles shape = round && image.fillAmount() >= 1.f ? Band(r, *round) : Fan(Shape(image, r));
+    if (shape.corners.empty()) return;
     const Transform& t = rt.transform();
     ImU32 col = ToColor(colour);
     if (texture) list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture)));
-    list.PrimReserve((points - 1) * 3, points + 1);
+    list.PrimReserve(static_cast<int>(shape.corners.size()), static_cast<int>(shape.points.size()));
     auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-    list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(shape.centre, 0)), windowHeight), uv(shape.centre), col);
-    for (Vec2 p : shape.outline)
+    for (Vec2 p : shape.points)
         list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(p, 0)), windowHeight), uv(p), col);
-    for (int i = 1; i < points; ++i) {
-        list.PrimWriteIdx(base);
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
-    }
+    for (int i : shape.corners) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
     if (texture) list.PopTextureID();
 }
 

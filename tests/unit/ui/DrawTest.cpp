@@ -239,9 +239,52 @@ TEST_F(Draw, PicturesBecomeTexturesOnceAndTheInspectorDraws) {
     EXPECT_TRUE(textured);
     // The circle keeps its shape: 100 wide, centred in the 200-wide stick.
     auto ps = Positions(l);
-    EXPECT_TRUE(Has(ps, {50, 720}));
-    EXPECT_TRUE(Has(ps, {150, 620}));
+    EXPECT_TRUE(Has(ps, {50, 670}));
+    EXPECT_TRUE(Has(ps, {150, 670}));
+    EXPECT_TRUE(Has(ps, {100, 620}));
     EXPECT_GT(ImGui::GetDrawData()->CmdListsCount, 1);  // the inspector's window
+}
+
+// A round picture is drawn as the band it covers, not its square: every texel of a ring with any cover lies
+// in the triangles drawn, and they take far less than the square.
+TEST_F(Draw, RoundPicturesDrawOnlyTheBandTheyCover) {
+    InterfaceRenderer::SetTextureMaker([](const Sprite&) { return uint64_t{7}; });
+    for (auto sprite : {Sprite::Ring(128, 10), Sprite::Circle(128)}) {
+        Image& image = Add("Round", {0, 0}, {128, 128});
+        image.sprite = sprite;
+        world.Step();
+        const ImDrawList& l = Frame();
+        float area = 0;
+        auto inside = [&](ImVec2 p) {
+            for (int i = 0; i + 2 < l.IdxBuffer.Size; i += 3) {
+                ImVec2 a = l.VtxBuffer[l.IdxBuffer[i]].pos, b = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                       c = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+                auto side = [](ImVec2 u, ImVec2 v, ImVec2 q) {
+                    return (v.x - u.x) * (q.y - u.y) - (v.y - u.y) * (q.x - u.x);
+                };
+                float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i + 2 < l.IdxBuffer.Size; i += 3) {
+            ImVec2 a = l.VtxBuffer[l.IdxBuffer[i]].pos, b = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                   c = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+        int covered = 0, missed = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                if (sprite->pixels()[(y * 128 + x) * 4 + 3] == 0) continue;
+                ++covered;
+                // Texel rows run from the top; the image's top edge is 720 - 128 in ImGui's pixels.
+                if (!inside({static_cast<float>(x) + 0.5f, 592.f + static_cast<float>(y) + 0.5f})) ++missed;
+            }
+        EXPECT_GT(covered, 0) << sprite->name();
+        EXPECT_EQ(missed, 0) << sprite->name();
+        EXPECT_LT(area, sprite->name() == "ring" ? 0.3f * 128 * 128 : 0.82f * 128 * 128) << sprite->name();
+        image.gameObject().SetActive(false);
+    }
 }
 
 }  // namespace
