@@ -327,6 +327,7 @@ ImFont* InterfaceRenderer::FontFor(const Text& text) {
 
 void InterfaceRenderer::Draw(Scene& scene, Vec2 windowSize) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    fills_.clear();
     std::vector<GameObject*> order;
     for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
         canvas->Refresh(windowSize);
@@ -399,6 +400,30 @@ void InterfaceRenderer::DrawRounded(ImDrawList& list, const Image& image, Vec4 c
     list.PopClipRect();
 }
 
+bool InterfaceRenderer::DrawAsFill(ImDrawList& list, const Image& image, Vec4 colour, float windowHeight) {
+    if (colour.a < 1.f || image.fillAmount() < 1.f || image.cornerRadius > 0.f || image.lip > 0.f)
+        return false;
+    // Upright: its corners are its box's.
+    const auto corners = image.rectTransform().worldCorners();
+    ScreenBox b = BoxOf(image.rectTransform(), windowHeight);
+    for (Vec3 c : corners) {
+        ImVec2 p = ToImGui(c, windowHeight);
+        if ((p.x != b.lo.x && p.x != b.hi.x) || (p.y != b.lo.y && p.y != b.hi.y)) return false;
+    }
+    // The pixels whose centres the two triangles would have covered.
+    auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const int x0 = first(b.lo.x), x1 = first(b.hi.x), y0 = first(b.lo.y), y1 = first(b.hi.y);
+    fills_.push_back(
+        {x0, static_cast<int>(windowHeight) - y1, x1 - x0, y1 - y0, glm::clamp(colour, Vec4(0), Vec4(1))});
+    list.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd* cmd) {
+            const Fill& f = fills_[reinterpret_cast<uintptr_t>(cmd->UserCallbackData)];
+            if (solidFiller_) solidFiller_(f.x, f.y, f.width, f.height, f.colour);
+        },
+        reinterpret_cast<void*>(static_cast<uintptr_t>(fills_.size() - 1)));
+    return true;
+}
+
 void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float windowHeight) {
     Vec4 colour = image.color;
     bool pressed = false;
@@ -414,6 +439,7 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
     if (!image.sprite && (image.cornerRadius > 0.f || image.lip > 0.f) &&
         image.fillMethod != FillMethod::Radial360)
         return DrawRounded(list, image, colour, pressed, windowHeight);
+    if (!image.sprite && solidFiller_ && DrawAsFill(list, image, colour, windowHeight)) return;
     const RectTransform& rt = image.rectTransform();
     Rect r = Fitted(image, rt.rect());
     if (r.width <= 0.f || r.height <= 0.f) return;

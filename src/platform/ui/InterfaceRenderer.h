@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -38,6 +39,11 @@ public:
     // Every active canvas in sort order; between ImGui's NewFrame and Render.
     static void Draw(Scene& scene, Vec2 windowSize);
     static void SetTextureMaker(TextureMaker maker) { textureMaker_ = std::move(maker); }
+    // Fills a box of the window (pixels, origin at the bottom left) with an opaque colour, where the list's
+    // draws have reached (GL lives with the window's renderer). With one, a solid upright rectangle is a fill
+    // instead of two triangles to shade.
+    using SolidFiller = void (*)(int x, int y, int width, int height, Vec4 colour);
+    static void SetSolidFiller(SolidFiller filler) { solidFiller_ = filler; }
     // The size in screen pixels that a label's lines take once wrapped to its rectangle (after Setup); a
     // width above the rectangle's means a word that does not fit, a height above it text that spills.
     static Vec2 MeasureText(const Text& text);
@@ -61,6 +67,14 @@ private:
     static inline ImFont* bold_ = nullptr;
     static inline FontTwins regularTwins_, boldTwins_;
     static inline TextureMaker textureMaker_;
+    static inline SolidFiller solidFiller_ = nullptr;
+    // This frame's fills, in the order the draw list reaches them.
+    struct Fill {
+        int x, y, width, height;
+        Vec4 colour;
+    };
+    static inline std::vector<Fill> fills_;
+    static bool DrawAsFill(ImDrawList& list, const Image& image, Vec4 colour, float windowHeight);
 };
 
 }  // namespace sq

@@ -21,6 +21,7 @@ protected:
     ~Draw() override {
         ImGui::DestroyContext();
         InterfaceRenderer::SetTextureMaker({});
+        InterfaceRenderer::SetSolidFiller(nullptr);
     }
 
     // One ImGui frame of the interface; the background list holds what it drew.
@@ -285,6 +286,52 @@ TEST_F(Draw, RoundPicturesDrawOnlyTheBandTheyCover) {
         EXPECT_LT(area, sprite->name() == "ring" ? 0.3f * 128 * 128 : 0.82f * 128 * 128) << sprite->name();
         image.gameObject().SetActive(false);
     }
+}
+
+// With a filler installed, an opaque upright rectangle is a fill of the pixels its triangles would have
+// covered, in its place in the draw order; a translucent, rounded or turned one stays triangles.
+TEST_F(Draw, SolidUprightPanelsAreFillsInTheirPlace) {
+    struct Filled {
+        int x, y, w, h;
+        Vec4 colour;
+    };
+    static std::vector<Filled> filled;
+    filled.clear();
+    InterfaceRenderer::SetSolidFiller([](int x, int y, int w, int h, Vec4 colour) {
+        filled.push_back({x, y, w, h, colour});
+    });
+    Image& column = Add("Column", {0.4f, 92.6f}, {300, 535.5f});
+    column.color = {0.1f, 0.2f, 0.3f, 1};
+    Image& glass = Add("Glass", {400, 0}, {50, 50});
+    glass.color = {1, 1, 1, 0.5f};
+    Image& card = Add("Card", {500, 0}, {50, 50});
+    card.cornerRadius = 8;
+    Image& turned = Add("Turned", {600, 0}, {50, 50});
+    turned.transform().SetLocalEulerAngles({0, 0, 30});
+    Image& top = Add("Top", {0, 600}, {1280, 120});
+    top.color = {0, 0, 0, 1};
+    world.Step();
+    const ImDrawList& l = Frame();
+    int callbacks = 0;
+    for (const ImDrawCmd& c : l.CmdBuffer)
+        if (c.UserCallback) {
+            ++callbacks;
+            c.UserCallback(&l, &c);
+        } else if (callbacks == 1) {
+            EXPECT_GT(c.ElemCount, 0u) << "the others lie between the two fills";
+        }
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(callbacks, 2);
+    // Pixels 0-299 across (centres 0.5 to 299.5 lie in 0.4-300.4), rows 93-627 from the bottom.
+    EXPECT_EQ(filled[0].x, 0);
+    EXPECT_EQ(filled[0].w, 300);
+    EXPECT_EQ(filled[0].y, 93);
+    EXPECT_EQ(filled[0].h, 535);
+    EXPECT_EQ(filled[0].colour, column.color);
+    EXPECT_EQ(filled[1].y, 600);
+    EXPECT_EQ(filled[1].h, 120);
+    // The translucent, the rounded and the turned one are still triangles.
+    EXPECT_GT(l.VtxBuffer.Size, 3 * 4);
 }
 
 }  // namespace
