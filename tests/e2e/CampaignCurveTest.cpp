@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -17,7 +18,7 @@ namespace {
 using json = nlohmann::json;
 
 json Asset(const char* file) {
-    return json::parse(std::ifstream(std::string(SQ_ASSETS_DIR) + "/" + file));
+    return json::parse(std::ifstream(std::string(sq::test::AssetsDir()) + "/" + file));
 }
 
 // The monster the campaign plays `level` with: the store's first-run coins, a win's coins after each earlier

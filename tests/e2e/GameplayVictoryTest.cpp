@@ -17,6 +17,7 @@
 #include "platform/services/Settings.h"
 #include "progress/Constants.h"
 #include "scenes/SceneList.h"
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -32,8 +33,8 @@ TEST(GameplayVictory, FistsThroughRealTriggersWinTheLevelAndTheProgressIsKept) {
     test::TempDir dir;
     std::string file = dir.File("prefs.json");
     Constants::ResetForRun();
-    Resources::SetRoot(SQ_ASSETS_DIR);
-    Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+    Resources::SetRoot(sq::test::AssetsDir());
+    Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
     {
         Engine engine;
         Prefs::Open(file);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -47,7 +48,7 @@ Played Play(const test::TempDir& dir, const std::string& name, const std::string
 TEST(HitFeel, ABotsLevelPlaysTheSameWithTheFeelOfHitsAndWithout) {
     test::TempDir dir;
     // A copy of the game's data without any feel: no stop, no shake, and the player's vibration off.
-    fs::copy(SQ_ASSETS_DIR, dir.File("numb"), fs::copy_options::recursive);
+    fs::copy(sq::test::AssetsDir(), dir.File("numb"), fs::copy_options::recursive);
     json feel = json::parse(std::ifstream(dir.File("numb/feel.json")));
     feel["hitStopFrames"] = {{"blow", 0}, {"car", 0}};
     for (const char* k : {"carLanding", "blast", "heavyHit"}) feel["shake"][k] = 0;
@@ -56,7 +57,7 @@ TEST(HitFeel, ABotsLevelPlaysTheSameWithTheFeelOfHitsAndWithout) {
     settings["Vibration"] = "off";
     std::ofstream(dir.File("numb/settings.json")) << settings.dump();
 
-    Played felt = Play(dir, "felt", SQ_ASSETS_DIR), numb = Play(dir, "numb", dir.File("numb"));
+    Played felt = Play(dir, "felt", sq::test::AssetsDir()), numb = Play(dir, "numb", dir.File("numb"));
     ASSERT_EQ(felt.exitCode, 0);
     ASSERT_EQ(numb.exitCode, 0);
     EXPECT_NE(felt.levelEnd.find(R"("outcome":"victory")"), std::string::npos) << felt.levelEnd;

@@ -29,6 +29,7 @@
 #include "scenes/FireWhenNear.h"
 #include "scenes/SceneList.h"
 #include "scenes/TrafficLight.h"
+#include "support/Paths.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -43,8 +44,8 @@ protected:
     void SetUp() override {
         Constants::ResetForRun();
         Prefs::Close();
-        Resources::SetRoot(SQ_ASSETS_DIR);
-        Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+        Resources::SetRoot(sq::test::AssetsDir());
+        Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
         Input::SetScreenSize(1280, 720);
         LevelSelControler::Level_No = kPlainLevel;
         RegisterScenes(engine.scenes());
@@ -325,7 +326,7 @@ TEST(LevelRecordsInTheGame, PlacesOffTheDistrictAreRefusedAndLongTimersPlay) {
     for (const auto& c : cases) {
         test::TempDir data;
         // The game's own data, with the one record replaced.
-        std::filesystem::copy(SQ_ASSETS_DIR, data.path, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(sq::test::AssetsDir(), data.path, std::filesystem::copy_options::recursive);
         nlohmann::json record = {{"player", {{"position", {0, 0, 20}}}},
                                  {"Enemy1", {{{"position", c.enemyAt}, {"health", 40}}}},
                                  {"Enemy2", nlohmann::json::array()},

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -55,7 +56,7 @@ TEST(LevelRun, BotWinsTheFirstLevelsAndIsPaid) {
 TEST(LevelRun, LevelWithTooShortATimerIsLostAndPaysNothing) {
     test::TempDir dir;
     // A copy of the game's data whose first level leaves no time to fight.
-    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+    fs::copy(sq::test::AssetsDir(), dir.File("assets"), fs::copy_options::recursive);
     std::string record = dir.File("assets/LevelDetails/Level2.json");
     json level = json::parse(std::ifstream(record));
     level["timer"] = 3.0;
@@ -101,7 +102,7 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         test::TempDir dir;
-        fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+        fs::copy(sq::test::AssetsDir(), dir.File("assets"), fs::copy_options::recursive);
         const std::string file = dir.File(std::string("assets/") + c.file);
         if (c.contents)
             std::ofstream(file) << c.contents;
@@ -119,7 +120,7 @@ TEST(LevelRun, MissingOrBrokenDataExitsWithCodeOneAndWritesNothing) {
 // refused, naming its field, and the level plays on without the queue.
 TEST(LevelRun, AFarOutStreetFileLeavesTheQueueOutAndTheLevelPlays) {
     test::TempDir dir;
-    fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+    fs::copy(sq::test::AssetsDir(), dir.File("assets"), fs::copy_options::recursive);
     json street = json::parse(std::ifstream(dir.File("assets/street.json")));
     street["queue"]["radius"] = 1e9;
     std::ofstream(dir.File("assets/street.json")) << street.dump();

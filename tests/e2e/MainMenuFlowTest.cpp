@@ -10,6 +10,7 @@
 
 #include "platform/services/Resources.h"
 #include "scenes/MainMenuKit.h"
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -50,7 +51,7 @@ std::optional<bool> ShownAt(const std::string& trace, const std::string& path, d
 class MainMenuFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(SQ_ASSETS_DIR);
+        Resources::SetRoot(sq::test::AssetsDir());
         data = *MainMenuData::Load();
     }
     test::GameRun Run(const std::vector<Click>& clicks, const std::string& prefs, double seconds) {
@@ -174,7 +175,7 @@ TEST_F(MainMenuFlow, ExitNoBringsTheButtonsBackAndTheLinkButtonsOpenTheirSetting
     EXPECT_EQ(ShownAt(trace, "Menu/ExitScreen", t0 + 0.15), false);
     std::vector<json> links = Events(trace, "link");
     ASSERT_EQ(links.size(), 3u) << trace;
-    std::ifstream file(std::string(SQ_ASSETS_DIR) + "/settings.json");
+    std::ifstream file(std::string(sq::test::AssetsDir()) + "/settings.json");
     json settings = json::parse(file);
     EXPECT_EQ(links[0]["address"], settings["MenuRateUsAddress"]);
     EXPECT_EQ(links[1]["address"], settings["MenuMoreAppsAddress"]);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -20,7 +21,7 @@ constexpr double kFrame = 1.0 / 60.0;
 const std::string kMain = "MenuCanvas/MenuPanel/";
 
 json Waits() {
-    return json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "menus.json"))["waits"];
+    return json::parse(std::ifstream(fs::path(sq::test::AssetsDir()) / "menus.json"))["waits"];
 }
 double Wait(const char* name) {
     return Waits()[name].get<double>();
@@ -126,7 +127,7 @@ TEST(MenuFlow, ConsentIsAskedAtEveryLaunch) {
 // that level played to its end, and the level's Home back to the menu's main panel.
 TEST(MenuFlow, LevelButtonPlaysThatLevelAndHomeComesBackToTheMenu) {
     MenuRun run;
-    fs::copy(SQ_ASSETS_DIR, run.dir().File("assets"), fs::copy_options::recursive);
+    fs::copy(sq::test::AssetsDir(), run.dir().File("assets"), fs::copy_options::recursive);
     // A countdown too short to fight in, so the level ends on its own soon.
     std::string record = run.dir().File("assets/LevelDetails/Level7.json");
     json level = json::parse(std::ifstream(record));
@@ -185,11 +186,11 @@ TEST(MenuFlow, SocialAndShareRewardsArePaidOnceAcrossRestarts) {
             .Click(1.2, panel + "ShareBtn")
             .Click(1.4, panel + "ShareBtn");
     };
-    json rewards = json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "menus.json"))["rewards"];
+    json rewards = json::parse(std::ifstream(fs::path(sq::test::AssetsDir()) / "menus.json"))["rewards"];
     // On top of the 100 coins the store gives a first run.
     int paid =
         100 + rewards["facebook"].get<int>() + rewards["twitter"].get<int>() + rewards["share"].get<int>();
-    json settings = json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "settings.json"));
+    json settings = json::parse(std::ifstream(fs::path(sq::test::AssetsDir()) / "settings.json"));
     for (int launch = 0; launch < 2; ++launch) {
         SCOPED_TRACE(launch);
         script();
@@ -229,7 +230,7 @@ TEST(MenuFlow, EveryLinkButtonOpensItsSetting) {
                               {"MenuCanvas/MenuPanel/GorvaneBtn", "GorvaneStoreAddress"},
                               {"MenuCanvas/MenuPanel/PrivacyBtn", nullptr},
                               {"MenuCanvas/PrivecyPanel/Card/PolicyBtn", "PrivacyPolicyAddress"}};
-    json settings = json::parse(std::ifstream(fs::path(SQ_ASSETS_DIR) / "settings.json"));
+    json settings = json::parse(std::ifstream(fs::path(sq::test::AssetsDir()) / "settings.json"));
     MenuRun run;
     double at = 0.5;
     std::vector<json> expected;
@@ -302,7 +303,7 @@ TEST(MenuFlow, BrokenMenuDataEndsTheRunWithCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + c.where + " from " + c.scene);
         test::TempDir dir;
-        fs::copy(SQ_ASSETS_DIR, dir.File("assets"), fs::copy_options::recursive);
+        fs::copy(sq::test::AssetsDir(), dir.File("assets"), fs::copy_options::recursive);
         const std::string file = dir.File("assets/" + std::string(c.file));
         json data = json::parse(std::ifstream(file));
         data[json::json_pointer(c.where)] = c.value;

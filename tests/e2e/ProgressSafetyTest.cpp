@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -36,12 +37,12 @@ struct Game {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{SQ_GAME_BINARY};
+        std::vector<std::string> all{sq::test::GameBinary()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid, SQ_GAME_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        if (posix_spawn(&pid, sq::test::GameBinary(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     // The exit code, or 128 + the signal that ended it.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <fstream>
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -29,7 +30,7 @@ std::vector<json> JsonLines(const std::string& text, const std::string& event) {
 TEST(Scripting, AListedButtonIsClickedByItsPathAndTheClickNamesWhatItCalled) {
     test::TempDir dir;
     // Level 5 has no tutorial lines: its HUD and pause button come up after the first wait of the lines.
-    const json tuning = json::parse(std::ifstream(std::string(SQ_ASSETS_DIR) + "/play.json"));
+    const json tuning = json::parse(std::ifstream(std::string(sq::test::AssetsDir()) + "/play.json"));
     const double hudUp = tuning["tutorial"]["firstWait"].get<double>() + 2.0 / 60.0;
     const double quitAt = hudUp + 1.0;
     dir.Write(

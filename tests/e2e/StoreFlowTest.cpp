@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -51,7 +52,8 @@ TEST(StoreFlow, CoinsWonInALevelBuyTheMonsterTheNextLevelPlaces) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_NE(r.out.find(R"("level":1,"outcome":"victory")"), std::string::npos) << r.out;
 
-    const json prices = json::parse(std::ifstream(std::string(SQ_ASSETS_DIR) + "/store.json"))["monsters"];
+    const json prices =
+        json::parse(std::ifstream(std::string(sq::test::AssetsDir()) + "/store.json"))["monsters"];
     const int firstRun = 100, won = 2000, lizard = prices[1]["price"].get<int>();
     const json prefs = json::parse(dir.Read("prefs.json"));
     EXPECT_EQ(prefs["TotalCash"], firstRun + won - lizard);

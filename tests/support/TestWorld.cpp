@@ -5,12 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Resources.h"
+#include "support/Paths.h"
 
 namespace sq::test {
 
 namespace {
 // Every test program reads the game's own data files, unless a test points the resources elsewhere.
-[[maybe_unused]] const bool kGameData = (Resources::SetRoot(SQ_ASSETS_DIR), true);
+[[maybe_unused]] const bool kGameData = (Resources::SetRoot(sq::test::AssetsDir()), true);
 }  // namespace
 
 TestWorld::TestWorld(std::function<void(Scene&)> build, std::function<void(Scene&)> other,

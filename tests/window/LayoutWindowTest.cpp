@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/Widgets.h"
+#include "support/Paths.h"
 #include "support/RunGame.h"
 
 namespace sq {
@@ -34,7 +35,7 @@ const std::string& ShortLevelAssets() {
     static test::TempDir dir;
     static const std::string root = [] {
         const std::filesystem::path to = dir.path / "assets";
-        std::filesystem::copy(SQ_ASSETS_DIR, to, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(sq::test::AssetsDir(), to, std::filesystem::copy_options::recursive);
         const std::filesystem::path level = to / "LevelDetails" / "Level5.json";
         json record = json::parse(std::ifstream(level));
         record["timer"] = 2.0;

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/Constants.h"
 #include "scenes/content/GameSounds.h"
+#include "support/Paths.h"
 
 namespace sq::test {
 
@@ -68,8 +69,8 @@ void LevelFixture::SetUp() {
     GameManager::OnLevelEnded() = {};
     oldRoot_ = Resources::root();
     // The designer's values come with the game; the level records are the test's own.
-    std::filesystem::copy_file(std::filesystem::path(SQ_ASSETS_DIR) / "play.json", assets / "play.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(sq::test::AssetsDir()) / "play.json",
+                               assets / "play.json", std::filesystem::copy_options::overwrite_existing);
     Resources::SetRoot(assets.path);
     std::string tag = std::string("level-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(tag.begin(), tag.end(), '/', '-');  // a parameterised test's name has slashes

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "support/Paths.h"
 
 namespace sq {
 namespace {
@@ -21,8 +22,8 @@ class LoadingScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         Prefs::Close();
-        Resources::SetRoot(SQ_ASSETS_DIR);
-        Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+        Resources::SetRoot(sq::test::AssetsDir());
+        Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
         data = *MainMenuData::Load();
         RegisterScenes(engine.scenes());
     }

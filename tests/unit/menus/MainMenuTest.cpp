@@ -22,6 +22,7 @@
 #include "progress/Keys.h"
 #include "scenes/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 namespace sq {
@@ -34,8 +35,8 @@ protected:
     void SetUp() override {
         Prefs::Close();
         Constants::ResetForRun();
-        Resources::SetRoot(SQ_ASSETS_DIR);
-        Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+        Resources::SetRoot(sq::test::AssetsDir());
+        Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
         data = *MainMenuData::Load();
         RegisterScenes(engine.scenes());
     }
@@ -175,7 +176,7 @@ TEST_F(MainMenu, BackButtonsStepBackOneScreenAndAnyOtherNameOnlyClicks) {
 TEST_F(MainMenu, ALinkWithoutAnAddressLogsAnErrorAndOpensNothing) {
     test::TempDir dir;
     dir.Write("settings.json", R"({"MenuRateUsAddress": ""})");
-    Settings::Load(SQ_ASSETS_DIR, dir.File("settings.json"));
+    Settings::Load(sq::test::AssetsDir(), dir.File("settings.json"));
     std::vector<std::string> opened;
     Links::SetHeadless(false);
     Links::SetOpener([&](const std::string& a) { return opened.push_back(a), true; });
@@ -197,7 +198,7 @@ namespace sq {
 namespace {
 
 TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuDoesNotOpen) {
-    std::ifstream in(std::string(SQ_ASSETS_DIR) + "/mainmenu.json");
+    std::ifstream in(std::string(sq::test::AssetsDir()) + "/mainmenu.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     struct Case {
         const char* field;  // named in the error
@@ -235,7 +236,7 @@ TEST(MainMenuData, ABadFileNamesItsFieldAndTheMenuDoesNotOpen) {
         }
         Application::Reset();
     }
-    Resources::SetRoot(SQ_ASSETS_DIR);
+    Resources::SetRoot(sq::test::AssetsDir());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "scenes/MenuScene.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace sq::test {
@@ -20,8 +21,8 @@ public:
     explicit MenuWorld(const std::function<void()>& progress = {})
         : world_(
               [progress](Scene& s) {
-                  Resources::SetRoot(SQ_ASSETS_DIR);
-                  Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+                  Resources::SetRoot(sq::test::AssetsDir());
+                  Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
                   if (progress) progress();
                   BuildMenuScene(s);
               },

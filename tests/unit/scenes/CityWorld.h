@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/Resources.h"
 #include "scenes/CityBuilder.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace sq::test {
@@ -30,7 +31,7 @@ struct CityWorld {
     }
     // Every place the level records use: each monster's start and each enemy's spawn point, named.
     static std::vector<std::pair<std::string, Vec3>> RecordPoints() {
-        Resources::SetRoot(SQ_ASSETS_DIR);
+        Resources::SetRoot(sq::test::AssetsDir());
         std::vector<std::pair<std::string, Vec3>> out;
         for (int n = 1; n <= 40; ++n) {
             std::optional<LevelDetails> level = LevelDetails::Load(n);

@@ -27,6 +27,7 @@
 #include "scenes/ParticlePresets.h"
 #include "scenes/StreetLife.h"
 #include "store/StoreData.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -39,10 +40,10 @@ namespace fs = std::filesystem;
 struct DataCopy {
     test::TempDir dir;
     DataCopy() {
-        fs::copy(SQ_ASSETS_DIR, dir.path, fs::copy_options::recursive);
+        fs::copy(sq::test::AssetsDir(), dir.path, fs::copy_options::recursive);
         Log::ClearCaptured();
     }
-    ~DataCopy() { Resources::SetRoot(SQ_ASSETS_DIR); }
+    ~DataCopy() { Resources::SetRoot(sq::test::AssetsDir()); }
     // A JSON merge patch onto the shipped file, or nullptr to remove the file.
     void Spoil(const std::string& file, const char* patch) {
         const fs::path at = dir.path / file;

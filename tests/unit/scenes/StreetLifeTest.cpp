@@ -6,6 +6,7 @@
 #include "platform/services/Resources.h"
 #include "scenes/CityProps.h"
 #include "scenes/StreetLife.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -19,7 +20,7 @@ int Count(const Scene& s, const std::string& name) {
 }
 
 TEST(StreetLife, BuildsFromItsFileAndStaysEmptyWhenTheFileIsBad) {
-    const std::string good = ReadFile(std::string(SQ_ASSETS_DIR) + "/street.json");
+    const std::string good = ReadFile(std::string(sq::test::AssetsDir()) + "/street.json");
     const struct {
         const char* name;
         std::string file;
@@ -41,7 +42,7 @@ TEST(StreetLife, BuildsFromItsFileAndStaysEmptyWhenTheFileIsBad) {
         TempDir assets;
         assets.Write("street.json", c.file);
         // The wreck's smoke and blast are presets of the particle file.
-        assets.Write("particles.json", ReadFile(std::string(SQ_ASSETS_DIR) + "/particles.json"));
+        assets.Write("particles.json", ReadFile(std::string(sq::test::AssetsDir()) + "/particles.json"));
         Resources::SetRoot(assets.path);
         TestWorld w([](Scene& s) { BuildStreetLife(s, s.CreateGameObject("Monster")); });
         const bool builds = *c.field == 0;
@@ -53,7 +54,7 @@ TEST(StreetLife, BuildsFromItsFileAndStaysEmptyWhenTheFileIsBad) {
             EXPECT_TRUE(Log::Contains(c.field)) << c.name;
         }
     }
-    Resources::SetRoot(SQ_ASSETS_DIR);
+    Resources::SetRoot(sq::test::AssetsDir());
 }
 
 }  // namespace

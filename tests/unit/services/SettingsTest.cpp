@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Links.h"
 #include "platform/services/Prefs.h"
+#include "support/Paths.h"
 #include "support/TempDir.h"
 
 namespace sq {
@@ -50,7 +51,7 @@ TEST_F(SettingsFiles, UnknownKeyGivesEmptyTextAndAnError) {
 }
 
 TEST(SettingsShipped, EveryAddressIsSetAndOpenable) {
-    Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+    Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
     for (const char* key : {"PrivacyPolicyAddress", "RateUsAddress", "MoreGamesAddress", "MenuRateUsAddress",
                             "MenuMoreAppsAddress", "VexloStoreAddress", "PlimmerStoreAddress",
                             "GorvaneStoreAddress", "FacebookPageAddress", "TwitterPageAddress"})
@@ -59,7 +60,7 @@ TEST(SettingsShipped, EveryAddressIsSetAndOpenable) {
 }
 
 TEST(SettingsShipped, TheSharedMessageHasASubjectAndPointsAtTheGamesStorePage) {
-    Settings::Load(SQ_ASSETS_DIR, "/nonexistent/settings.json");
+    Settings::Load(sq::test::AssetsDir(), "/nonexistent/settings.json");
     EXPECT_FALSE(Settings::Get("ShareSubject").empty());
     EXPECT_NE(Settings::Get("ShareText").find(Settings::Get("RateUsAddress")), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/LevelSelControler.h"
 #include "platform/core/Primitives.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
@@ -11,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Prefs.h"
-#include "menus/LevelSelControler.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
 #include "scenes/GameplayScene.h"
@@ -19,6 +19,7 @@
 #include "store/RuntimeMonster.h"
 #include "store/RuntimeRoadMat.h"
 #include "store/skyBoxRuntime.h"
+#include "support/Paths.h"
 #include "unit/store/StoreWorld.h"
 
 namespace sq::test {
@@ -137,7 +138,7 @@ protected:
 };
 
 TEST_F(BoughtAndPlayed, TheChosenMonsterPlacedAndTheSkyInForce) {
-    Resources::SetRoot(SQ_ASSETS_DIR);
+    Resources::SetRoot(sq::test::AssetsDir());
     data = StoreData::Load();
     world = std::make_unique<TestWorld>(
         [this](Scene& s) {

@@ -16,6 +16,7 @@
 #include "store/CharacterSelection.h"
 #include "store/PlayerSelection.h"
 #include "store/StoreData.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace sq::test {
@@ -24,7 +25,7 @@ namespace {
 class Carousel : public ::testing::Test {
 protected:
     void Open(int rewardCoins) {
-        Resources::SetRoot(SQ_ASSETS_DIR);
+        Resources::SetRoot(sq::test::AssetsDir());
         data = StoreData::Load();
         world = std::make_unique<TestWorld>([rewardCoins](Scene& s) {
             Prefs::SetInt(keys::P("1"), 1);  // as the alternative menu does on every start

@@ -18,6 +18,7 @@
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"
 #include "store/StoreManager.h"
+#include "support/Paths.h"
 #include "support/TestWorld.h"
 
 namespace sq::test {
@@ -27,7 +28,7 @@ protected:
     // Opens the menu scene on its store panel after `prefs` wrote the saved progress; the store has started
     // when this returns.
     void Open(std::function<void()> prefs = {}) {
-        Resources::SetRoot(SQ_ASSETS_DIR);
+        Resources::SetRoot(sq::test::AssetsDir());
         data = StoreData::Load();
         world = std::make_unique<TestWorld>([prefs](Scene& s) {
             if (prefs) prefs();
