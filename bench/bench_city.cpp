@@ -6,7 +6,7 @@
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/services/Resources.h"
-#include "scenes/CityBuilder.h"
+#include "scenes/city/CityBuilder.h"
 
 namespace sq {
 namespace {

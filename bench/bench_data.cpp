@@ -4,8 +4,8 @@
 
 #include "gameplay/PlayTuning.h"
 #include "platform/services/Resources.h"
-#include "scenes/CityLayout.h"
-#include "scenes/ParticlePresets.h"
+#include "scenes/city/CityLayout.h"
+#include "scenes/level/ParticlePresets.h"
 
 namespace sq {
 namespace {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/scenes/CityProps.cpp: where the district's lamps, trees, benches, planters, parked cars, traffic
+"""Writes src/scenes/city/CityProps.cpp: where the district's lamps, trees, benches, planters, parked cars, traffic
 cars and the plaza fountain stand.
 
 Every place is kept clear of the level records' player starts and enemy spawn points (assets/LevelDetails), so
@@ -208,7 +208,7 @@ def main():
 
     lines = [
         "// Written by tools/place_props.py from the level records: every place here is clear of their spawn points.",
-        '#include "scenes/CityProps.h"',
+        '#include "scenes/city/CityProps.h"',
         "",
         "namespace sq {",
         "",
@@ -232,7 +232,7 @@ def main():
         "",
         "}  // namespace sq",
     ]
-    out = os.path.join(ROOT, "src", "scenes", "CityProps.cpp")
+    out = os.path.join(ROOT, "src", "scenes", "city", "CityProps.cpp")
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
     # Laid out as the rest of the tree, so a run that changes no place changes no line.

@@ -16,8 +16,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Resources.h"
-#include "scenes/CityBuilder.h"
-#include "scenes/CityLayout.h"
+#include "scenes/city/CityBuilder.h"
+#include "scenes/city/CityLayout.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 // streetquake-render-bench: a city street of about 2,000 meshes with the sun's shadows, drawn in a real
 // window, with frames per second and the milliseconds of each pass.
 //   streetquake-render-bench [--frames N] [--no-instancing] [--merge] [--no-shadows] [--shadow-size N]
-//   [--size WxH]
-//                            [--screenshot FILE]
+//                            [--size WxH] [--probe] [--screenshot FILE]
+// --probe: a reflection probe captured again every six frames (each face costs a frame its share), with the
+// facades and cars mirroring it, so its capture and the view's reflection are measured.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatching.h"
@@ -32,6 +35,18 @@ struct Options {
     int shadowSize = 1024;
     int width = 1280, height = 720;
     std::string screenshot;
+    bool probe = false;
+};
+
+// A new look every six frames: the probe captures all its faces, a face a frame, over and over.
+class ChangeLookEverySixFrames : public sq::Behaviour {
+public:
+    void Update() override {
+        if (frame_++ % 6 == 0) scene().Service<sq::RenderSettings>().NoteLookChanged();
+    }
+
+private:
+    int frame_ = 0;
 };
 
 int g_meshes = 0;
@@ -122,6 +137,14 @@ void BuildCity(sq::Scene& s, const Options& o) {
     auto& ps = fountain.AddComponent<ParticleSystem>();
     ps.emissionRate = 200, ps.startSpeed = 7, ps.gravityModifier = 1, ps.startColor = {0.5f, 0.7f, 1, 0.8f};
     if (o.merge) StaticBatching::Combine(city);
+    if (o.probe) {
+        GameObject& probe = s.CreateGameObject("Probe");
+        probe.transform().SetPosition({0, 3, 0});
+        probe.AddComponent<ReflectionProbe>();
+        probe.AddComponent<ChangeLookEverySixFrames>();
+        for (auto& f : facades) f->reflectivity = 0.45f;
+        for (const auto& m : carMats) m->reflectivity = 0.3f;
+    }
 }
 
 }  // namespace
@@ -134,6 +157,8 @@ int main(int argc, char** argv) {
             o.frames = std::atoi(argv[++i]);
         else if (a == "--no-instancing")
             o.instancing = false;
+        else if (a == "--probe")
+            o.probe = true;
         else if (a == "--merge")
             o.merge = true;
         else if (a == "--no-shadows")
@@ -147,7 +172,7 @@ int main(int argc, char** argv) {
         else
             return std::fprintf(stderr,
                                 "usage: %s [--frames N] [--no-instancing] [--merge] [--no-shadows] "
-                                "[--shadow-size N] [--size WxH]\n",
+                                "[--shadow-size N] [--size WxH] [--probe]\n",
                                 argv[0]),
                    2;
     }
@@ -160,18 +185,21 @@ int main(int argc, char** argv) {
     wo.width = o.width, wo.height = o.height, wo.vsync = false;
     sq::WindowDriver window(wo);
     sq::RenderStats sum;
-    int measured = 0;
+    int measured = 0, faces = 0;
+    double slowestFace = 0;
     bool profiling = false;
     if (!o.screenshot.empty()) window.RequestScreenshot(o.screenshot);
     window.SetInterfaceHooks({}, [&](sq::Scene&, sq::Vec2) {
         if (!profiling) return;
         const sq::RenderStats& s = window.renderer()->stats();
-        sum.shadowMs += s.shadowMs, sum.opaqueMs += s.opaqueMs, sum.skyMs += s.skyMs,
-            sum.particlesMs += s.particlesMs;
+        sum.shadowMs += s.shadowMs, sum.probeMs += s.probeMs, sum.opaqueMs += s.opaqueMs,
+            sum.skyMs += s.skyMs, sum.particlesMs += s.particlesMs;
         sum.totalMs += s.totalMs;
         sum.visible = s.visible, sum.shadowCasters = s.shadowCasters, sum.drawCalls = s.drawCalls,
         sum.particles = s.particles;
         sum.renderers = s.renderers;
+        faces += s.probeFaces;
+        if (s.probeFaces) slowestFace = std::max(slowestFace, s.probeMs);
         ++measured;
     });
     if (!window.Open())
@@ -191,9 +219,14 @@ int main(int argc, char** argv) {
                 o.shadowSize, o.width, o.height);
     std::printf("%.1f fps, %.2f ms a frame (whole frame, unprofiled)\n", o.frames / seconds,
                 seconds * 1000 / o.frames);
-    std::printf("profiled ms: shadow %.2f  opaque %.2f  sky %.2f  particles %.2f  render total %.2f\n",
-                sum.shadowMs / n, sum.opaqueMs / n, sum.skyMs / n, sum.particlesMs / n, sum.totalMs / n);
+    std::printf(
+        "profiled ms: shadow %.2f  probe %.2f  opaque %.2f  sky %.2f  particles %.2f  render total %.2f\n",
+        sum.shadowMs / n, sum.probeMs / n, sum.opaqueMs / n, sum.skyMs / n, sum.particlesMs / n,
+        sum.totalMs / n);
     std::printf("visible %d, shadow casters %d, draw calls %d, particles %d\n", sum.visible,
                 sum.shadowCasters, sum.drawCalls, sum.particles);
+    if (o.probe)
+        std::printf("probe: %d faces captured in %d frames, %.2f ms a face, the slowest %.2f ms\n", faces,
+                    measured, faces ? sum.probeMs / faces : 0.0, slowestFace);
     return 0;
 }

@@ -88,6 +88,9 @@ std::function<void(GameManager::Outcome)>& GameManager::OnLevelEnded() {
 }
 
 void GameManager::Start() {
+    // The fight's keys and controller buttons (the punch and kick buttons on screen are the other way).
+    Input::BindButton("Punch", {KeyCode::J, KeyCode::JoystickButton2});
+    Input::BindButton("Kick", {KeyCode::K, KeyCode::JoystickButton1});
     auto* spawner = scene().FindObjectOfType<LevelSpawner>();
     // A level whose record would not load never opens: the menu is on its way and nothing may be saved.
     if (spawner && !spawner->levelDef) return;
@@ -122,7 +125,7 @@ bool GameManager::PunchOffered() const {
 }
 
 void GameManager::Update() {
-    // The engine's punch binding is one more way to press the punch button, so it works exactly when that
+    // The punch binding is one more way to press the punch button, so it works exactly when that
     // does.
     if (Input::GetButtonDown("Punch") && PunchOffered()) anim->SetTrigger("punch");
     No_of_enemies->SetText(FormatInt(Constants::enemiesKilled) + "/" + FormatInt(Constants::totalEnemies));

@@ -103,9 +103,11 @@ public:
     void LoadingFalse();
     void LoadingFalse2();
 
-    // Offered to the scene's bindings.
+    // Callable by name (delayed calls, messages); no screen of the level calls them.
     void postScore(int score);
     void UpdateScore();
+    // The result screens' timed covers, kept as designed; the screens close their covers through
+    // LoadingFalse and LoadingFalse2, so nothing starts these.
     Routine CompleteLoading();
     Routine FailedLoading();
     Routine OnNextLoading();

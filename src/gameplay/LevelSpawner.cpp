@@ -25,6 +25,7 @@ void LevelSpawner::Awake() {
 }
 
 void LevelSpawner::Spawning() {
+    if (ground) LevelDetails::ground = ground;
     levelDef = LevelDetails::Load(LevelSelControler::Level_No);
     if (!levelDef) return Refuse();
     const LevelDetails& def = *levelDef;

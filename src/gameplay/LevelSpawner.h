@@ -32,6 +32,8 @@ public:
     static inline bool quitOnBadRecord = false;
     // False when the scene's designer data could not be read: the level refuses to open as with a bad record.
     bool dataReady = true;
+    // The district's ground that the level's record is judged against (every place on it); none: any place.
+    std::optional<LevelDetails::Ground> ground;
 
 private:
     void Spawning();

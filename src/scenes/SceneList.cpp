@@ -4,12 +4,13 @@
 #include "gameplay/LevelSpawner.h"
 #include "menus/LevelSelControler.h"
 #include "platform/core/QuitAfter.h"
-#include "scenes/BootScene.h"
 #include "scenes/GameOptions.h"
-#include "scenes/GameplayScene.h"
-#include "scenes/LoadingSceneBuilder.h"
-#include "scenes/MainMenuScene.h"
-#include "scenes/MenuScene.h"
+#include "scenes/content/Palette.h"
+#include "scenes/level/GameplayScene.h"
+#include "scenes/menus/BootScene.h"
+#include "scenes/menus/LoadingSceneBuilder.h"
+#include "scenes/menus/MainMenuScene.h"
+#include "scenes/menus/MenuScene.h"
 
 namespace sq {
 
@@ -39,6 +40,7 @@ void ApplyGameOptions() {
 }
 
 void RegisterScenes(SceneManager& scenes) {
+    ui::Theme::Set(palette::GameTheme());
     scenes.AddScene("Boot", [](Scene& s) { BuildBoot(s); });
     scenes.AddScene("MenuScene", [](Scene& s) { BuildMenuScene(s); });
     scenes.AddScene("Gameplay", [](Scene& s) { BuildGameplay(s); });

@@ -16,6 +16,9 @@ namespace sq {
 
 void CarSelectionControler::Awake() {
     instance = this;
+    // The store opens on the monster the player plays with, and steps on from it.
+    const int chosen = Prefs::GetInt(keys::SelectedCar);
+    if (chosen > 0 && chosen < static_cast<int>(myCars.size())) SeclectedCarIndex = carIndex = chosen;
     Expose("OnClickMonster1", &CarSelectionControler::OnClickMonster1);
     Expose("OnClickMonster2", &CarSelectionControler::OnClickMonster2);
     Expose("OnClickMonster3", &CarSelectionControler::OnClickMonster3);

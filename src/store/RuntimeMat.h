@@ -1,22 +1,20 @@
 #pragma once
-#include <memory>
-#include <vector>
-
-#include "platform/core/Behaviour.h"
+#include "store/LevelLook.h"
 
 namespace sq {
 
-class Material;
-
 // A rig of the scene takes one of six looks from the level number (levels 1 to 40).
-class RuntimeMat : public Behaviour {
+class RuntimeMat : public LevelLook {
 public:
     std::vector<std::shared_ptr<Material>> NewMaterial;
-    std::shared_ptr<Material> replaces;  // the part material the look goes over; none: the whole rig
 
     // The entry of NewMaterial for a level, or -1 outside 1 to 40.
     static int IndexFor(int level);
-    void Start() override;
+
+private:
+    const std::vector<std::shared_ptr<Material>>& Looks() const override { return NewMaterial; }
+    int IndexOf(int level) const override { return IndexFor(level); }
+    const char* ListName() const override { return "NewMaterial"; }
 };
 
 }  // namespace sq

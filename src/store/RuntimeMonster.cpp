@@ -1,24 +1,14 @@
 #include "store/RuntimeMonster.h"
 
-#include <array>
-
-#include "menus/LevelSelControler.h"
-#include "progress/Constants.h"
-#include "store/RigLook.h"
-
 namespace sq {
 
 int RuntimeMonster::IndexFor(int level) {
     // Levels 1 to 40, in order: from entry 5 on an outfit serves a pair of levels, and the last eight levels
     // wear the early outfits again.
-    static constexpr std::array<int, 40> kByLevel = {0,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,
-                                                     8,  8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14,
-                                                     15, 15, 16, 16, 1,  1,  2,  2,  3,  3,  4,  4};
-    return level >= 1 && level <= 40 ? kByLevel[static_cast<size_t>(level - 1)] : -1;
-}
-
-void RuntimeMonster::Start() {
-    ApplyLevelLook(gameObject(), Enemies, IndexFor(LevelSelControler::Level_No), replaces, "Enemies");
+    static constexpr ByLevel kByLevel = {0,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,
+                                         8,  8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14,
+                                         15, 15, 16, 16, 1,  1,  2,  2,  3,  3,  4,  4};
+    return Entry(kByLevel, level);
 }
 
 }  // namespace sq

@@ -1,22 +1,20 @@
 #pragma once
-#include <memory>
-#include <vector>
-
-#include "platform/core/Behaviour.h"
+#include "store/LevelLook.h"
 
 namespace sq {
 
-class Material;
-
 // An enemy's outfit, one of seventeen, chosen by the level number (levels 1 to 40).
-class RuntimeMonster : public Behaviour {
+class RuntimeMonster : public LevelLook {
 public:
     std::vector<std::shared_ptr<Material>> Enemies;
-    std::shared_ptr<Material> replaces;  // the part material the outfit goes over; none: the whole rig
 
     // The entry of Enemies for a level, or -1 outside 1 to 40.
     static int IndexFor(int level);
-    void Start() override;
+
+private:
+    const std::vector<std::shared_ptr<Material>>& Looks() const override { return Enemies; }
+    int IndexOf(int level) const override { return IndexFor(level); }
+    const char* ListName() const override { return "Enemies"; }
 };
 
 }  // namespace sq

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/services/Resources.h"
-#include "scenes/MainMenuKit.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "support/Paths.h"
 #include "support/RunGame.h"
 

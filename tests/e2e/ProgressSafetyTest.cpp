@@ -144,7 +144,9 @@ TEST(KilledGame, ProgressIsWholeNeverOlderAndAPaidWinStays) {
     std::uniform_int_distribution<long> moment(
         0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count() * 11 / 10);
     int kills = 0;
-    for (int round = 0; round < 24 && before.level <= 4; ++round) {
+    // Up to level 4, and on until a run was killed: on a busy machine the first level's time can be long enough
+    // that a few later levels all end before their kill moment.
+    for (int round = 0; round < 24 && (before.level <= 4 || kills == 0); ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + ", level " + std::to_string(before.level));
         Game game(dir, "round", BotLevel(before.level, prefs));
         ASSERT_GT(game.pid, 0);

@@ -86,20 +86,22 @@ constexpr std::string_view kKeyNames[] = {"none",
 static_assert(std::size(kKeyNames) == static_cast<size_t>(KeyCode::Count));
 
 struct ButtonBinding {
-    std::string_view name;
-    KeyCode keys[3];
+    std::string name;
+    std::vector<KeyCode> keys;
 };
-constexpr ButtonBinding kButtons[] = {
-    {"Punch", {KeyCode::J, KeyCode::JoystickButton2, KeyCode::None}},
-    {"Kick", {KeyCode::K, KeyCode::JoystickButton1, KeyCode::None}},
-    {"Jump", {KeyCode::Space, KeyCode::JoystickButton0, KeyCode::None}},
-    {"Fire1", {KeyCode::LeftControl, KeyCode::Mouse0, KeyCode::None}},
-    {"Submit", {KeyCode::Return, KeyCode::JoystickButton7, KeyCode::None}},
-    {"Cancel", {KeyCode::Escape, KeyCode::JoystickButton6, KeyCode::None}},
-};
+// The engine's own named buttons; a game binds its own beside them (BindButton).
+std::vector<ButtonBinding>& Buttons() {
+    static std::vector<ButtonBinding> buttons = {
+        {"Jump", {KeyCode::Space, KeyCode::JoystickButton0}},
+        {"Fire1", {KeyCode::LeftControl, KeyCode::Mouse0}},
+        {"Submit", {KeyCode::Return, KeyCode::JoystickButton7}},
+        {"Cancel", {KeyCode::Escape, KeyCode::JoystickButton6}},
+    };
+    return buttons;
+}
 
 const ButtonBinding* FindButton(std::string_view name) {
-    for (auto& b : kButtons)
+    for (auto& b : Buttons())
         if (b.name == name) return &b;
     return nullptr;
 }
@@ -149,6 +151,15 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 bool Input::GetKeyUp(KeyCode key) {
     return up_[static_cast<size_t>(key)];
+}
+
+void Input::BindButton(std::string_view button, std::vector<KeyCode> keys) {
+    for (auto& b : Buttons())
+        if (b.name == button) {
+            b.keys = std::move(keys);
+            return;
+        }
+    Buttons().push_back({std::string(button), std::move(keys)});
 }
 
 template <class F>

@@ -126,11 +126,13 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    // Named buttons: "Punch" (J, controller X), "Kick" (K, controller B), "Jump" (Space, controller A),
-    // "Fire1" (Left Ctrl, left mouse), "Submit" (Return), "Cancel" (Escape, controller Back).
+    // Named buttons: "Jump" (Space, controller A), "Fire1" (Left Ctrl, left mouse), "Submit" (Return),
+    // "Cancel" (Escape, controller Back), and those the game binds.
     static bool GetButton(std::string_view button);
     static bool GetButtonDown(std::string_view button);
     static bool GetButtonUp(std::string_view button);
+    // Names a button by the keys that press it, in place of any keys it had.
+    static void BindButton(std::string_view button, std::vector<KeyCode> keys);
     // "Horizontal" and "Vertical" are smoothed toward the keys held (A/D, W/S, arrows, left stick);
     // "Mouse X" and "Mouse Y" are this frame's mouse motion (pixels × 0.1) plus the right stick.
     static float GetAxis(std::string_view axis);

@@ -27,6 +27,9 @@ public:
     Vec3 emission{0, 0, 0};
     std::shared_ptr<Texture> texture;
     Vec2 textureScale{1, 1};  // repeats of the picture across the mesh's uvs
+    // How much of the scene's reflection probe it mirrors (0 matt … 1 a mirror), more at grazing angles. With
+    // a texture, the picture's alpha scales it texel by texel: 1 for glass, 0 for the wall around it.
+    float reflectivity = 0;
 };
 
 }  // namespace sq

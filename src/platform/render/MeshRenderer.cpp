@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 
 namespace sq {
@@ -15,6 +16,7 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
         return Log::Error("'{}': SetMaterial without a material; the old one stays", gameObject().name);
     if (material == material_) return;
     material_ = std::move(material);
+    scene().Service<RenderSettings>().NoteLookChanged();
     if (Trace::enabled() && !scene().building())
         Trace::Emit("material", {{"path", gameObject().path()}, {"name", material_->name}});
 }

@@ -12,6 +12,7 @@ RenderSettings& RenderSettings::current() {
 void RenderSettings::SetSky(const SkyMaterial& sky) {
     bool changed = !(sky == sky_);
     sky_ = sky;
+    if (changed) NoteLookChanged();
     if (changed && Trace::enabled() && !scene_->building()) Trace::Emit("sky", {{"name", sky_.name}});
     if (fogFollowsSky) fogColor = sky.horizonColor;
 }

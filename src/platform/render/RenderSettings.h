@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SkyMaterial.h"
@@ -17,6 +19,10 @@ public:
 
     const SkyMaterial& skybox() const { return sky_; }
     void SetSky(const SkyMaterial& sky);
+    // Counts changes of the scene's look (a new sky, a material put on a renderer), so what is made from the
+    // look (a reflection probe) is made again only when it changes.
+    uint64_t lookVersion() const { return lookVersion_; }
+    void NoteLookChanged() { ++lookVersion_; }
 
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
@@ -35,6 +41,7 @@ public:
 private:
     Scene* scene_;
     SkyMaterial sky_;
+    uint64_t lookVersion_ = 0;
 };
 
 }  // namespace sq

@@ -15,6 +15,8 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/ProbeCube.h"
+#include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTarget.h"
@@ -75,11 +77,17 @@ uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
+uniform samplerCube uProbe;
+uniform float uReflect;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+    float mirror = uReflect;
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    // A picture's alpha marks what of it mirrors (the glass of painted windows), not what shows through.
+    vec4 picture = texture(uTexture, vUv);
+    vec4 base = uColor * vec4(picture.rgb, 1.0);
+    mirror *= picture.a;
 #else
     // Most of the city and every fighter are flat colours: a texture fetch is a large part of a software
     // rasteriser's cost of a pixel.
@@ -93,8 +101,17 @@ void main() {
     }
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + uEmission;
+    vec3 fromEye = vWorld - uEye;
+    float d = length(fromEye);
+    if (mirror > 0.0) {
+        // The probe's picture of the street, stronger where the surface is seen edge on. A cube map is looked
+        // up by direction alone, so the reflected ray needs no normalising.
+        float along = dot(fromEye, n);
+        float edgeOn = 1.0 - clamp(-along / max(d, 1e-4), 0.0, 1.0);
+        float grazing = edgeOn * edgeOn * edgeOn;
+        c = mix(c, texture(uProbe, fromEye - 2.0 * along * n).rgb, mirror * (0.35 + 0.65 * grazing));
+    }
     if (uFogMode != 0) {
-        float d = length(vWorld - uEye);
         float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
                                     : exp(-(uFogParams.z * d) * (uFogParams.z * d));
         c = mix(uFogColor, c, clear);
@@ -158,6 +175,7 @@ Renderer::~Renderer() {
     target_.reset();
     sky_.reset();
     particles_.reset();
+    probeCube_.reset();
     if (ready_) GpuContext::End();
 }
 
@@ -185,6 +203,7 @@ bool Renderer::Init(std::string& error) {
     target_ = std::make_unique<RenderTarget>();
     sky_ = std::make_unique<SkyPass>();
     particles_ = std::make_unique<ParticlePass>();
+    probeCube_ = std::make_unique<ProbeCube>();
     if (!meshShaders_[0]->Build("mesh", kMeshVertex, kMeshFragment, error) ||
         !meshShaders_[1]->Build("textured mesh", kMeshVertex,
                                 std::string("#define TEXTURED\n") + kMeshFragment, error) ||
@@ -242,6 +261,71 @@ void Renderer::DrawShadows(Scene& scene, const Mat4& lightClip, int size) {
     }
     shadowMap_->CopyFrom(*staticShadow_);
     draw(*shadowMap_, false, false);
+}
+
+void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worldToClip, Vec3 eyePos,
+                          float tanHalfFov, bool reflections, float smallest) {
+    RenderWorld& world = RenderWorld::Of(scene);
+    RenderSettings& settings = scene.Service<RenderSettings>();
+    Frustum view(worldToClip);
+    batcher_->Clear();
+    for (MeshRenderer* r : world.renderers()) {
+        if (!r->mesh || !r->material()) continue;
+        Bounds b = r->worldBounds();
+        if (smallest > 0 && glm::length(b.size()) < smallest) continue;
+        if (view.Intersects(b)) {
+            Vec3 d = b.center() - eyePos;
+            float distance2 = glm::dot(d, d);
+            const Mesh* mesh = r->mesh.get();
+            if (!mesh->lods().empty()) {
+                // The share of the view's height the object's bounding sphere covers.
+                float radius = glm::length(b.size()) * 0.5f;
+                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
+                mesh = &mesh->ForShare(std::sqrt(share));
+            }
+            batcher_->Add(mesh, r->material().get(), r->drawMatrix(), distance2);
+        }
+    }
+    const Light* sun = pass.sun;
+    for (auto& shader : meshShaders_) {
+        ShaderProgram& s = *shader;
+        s.Use();
+        s.Set("uWorldToClip", worldToClip);
+        s.Set("uLightClip", pass.lightClip);
+        s.Set("uToLight", pass.toLight);
+        s.Set("uLightColor", pass.lightColor);
+        s.Set("uAmbientSky", settings.ambientSkyColor);
+        s.Set("uAmbientGround", settings.ambientGroundColor);
+        s.Set("uShadowOn", pass.shadows ? 1.f : 0.f);
+        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
+        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
+        s.Set("uEye", eyePos);
+        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
+        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogColor", settings.fogColor);
+        s.Set("uTexture", 0);
+        s.Set("uShadowMap", 1);
+        s.Set("uProbe", 2);
+    }
+    shadowMap_->BindTexture(1);
+    // While a face of the probe is drawn its cube is not bound: a texture read while it is drawn into is a
+    // feedback loop that WebGL refuses to draw.
+    if (reflections)
+        probeCube_->Bind(2);
+    else
+        ProbeCube::Unbind(2);
+    ShaderProgram* inUse = nullptr;
+    stats_.drawCalls += batcher_->Draw([&](const Material* m) {
+        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
+        if (inUse != &s) s.Use(), inUse = &s;
+        s.Set("uColor", m->color);
+        s.Set("uEmission", m->emission);
+        s.Set("uReflect", reflections ? math::Clamp01(m->reflectivity) : 0.f);
+        if (m->texture) {
+            s.Set("uUvScale", m->textureScale);
+            m->texture->Bind(0);
+        }
+    });
 }
 
 void Renderer::Render(Scene& scene, Vec2 viewport) {
@@ -321,6 +405,33 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     }
     stats_.shadowMs = timer.Lap();
 
+    // 2. Opaque meshes: first a face of the reflection probe when its look changed, then the view.
+    const SkyMaterial& sky = settings.skybox();
+    OpaquePass pass{lightClip, toLight, lightColor, shadows, sun};
+    ReflectionProbe* probe = nullptr;
+    for (ReflectionProbe* p : world.probes())
+        if (!probe && p->on()) probe = p;
+    // One face a frame, so a refresh never costs a frame six views; a newer request starts the faces again.
+    if (probe && probe->due() && probeCube_->Ensure(std::clamp(probe->resolution, 8, 512))) {
+        if (probeRequest_ != probe->captures()) probeRequest_ = probe->captures(), probeFace_ = 0;
+        const Vec3 at = probe->transform().position();
+        const Mat4 faceClip = ClipSpace::Perspective(90, 1, 0.1f, std::max(probe->farClipPlane, 1.f)) *
+                              ProbeCube::FaceView(probeFace_, at);
+        glDisable(GL_CULL_FACE);  // the faces' frames are mirror images
+        probeCube_->BeginFace(probeFace_, sky.horizonColor);
+        DrawOpaque(scene, pass, faceClip, at, 1.f, false, probe->smallestMesh);
+        sky_->Draw(sky, glm::inverse(faceClip), at, sun ? toLight : Vec3(0));
+        glEnable(GL_CULL_FACE);
+        glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
+        glViewport(0, 0, width, height);
+        stats_.probeFaces = 1;
+        if (++probeFace_ == 6) {
+            probeCube_->Finish();
+            probe->Captured();
+        }
+    }
+    stats_.probeMs = timer.Lap();
+
     // Only what the interface leaves uncovered is drawn, the clear included.
     const Vec4 shown = camera->shownArea;
     const Vec4 area = std::isfinite(shown.x + shown.y + shown.z + shown.w)
@@ -334,62 +445,12 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
         glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
     }
 
-    // 2. Opaque meshes.
-    const SkyMaterial& sky = settings.skybox();
     Vec3 clear = camera->clearFlags == CameraClear::Sky ? sky.horizonColor : Vec3(camera->backgroundColor);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Frustum view(worldToClip);
     const float tanHalfFov = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.f, 179.f)) * 0.5f);
-    batcher_->Clear();
-    for (MeshRenderer* r : world.renderers()) {
-        if (!r->mesh || !r->material()) continue;
-        Bounds b = r->worldBounds();
-        if (view.Intersects(b)) {
-            Vec3 d = b.center() - eyePos;
-            float distance2 = glm::dot(d, d);
-            const Mesh* mesh = r->mesh.get();
-            if (!mesh->lods().empty()) {
-                // The share of the view's height the object's bounding sphere covers.
-                float radius = glm::length(b.size()) * 0.5f;
-                float share = radius * radius / std::max(distance2 * tanHalfFov * tanHalfFov, 1e-6f);
-                mesh = &mesh->ForShare(std::sqrt(share));
-            }
-            batcher_->Add(mesh, r->material().get(), r->drawMatrix(), distance2);
-        }
-    }
+    DrawOpaque(scene, pass, worldToClip, eyePos, tanHalfFov, probe && probeCube_->captured(), 0.f);
     stats_.visible = static_cast<int>(batcher_->size());
-    for (auto& shader : meshShaders_) {
-        ShaderProgram& s = *shader;
-        s.Use();
-        s.Set("uWorldToClip", worldToClip);
-        s.Set("uLightClip", lightClip);
-        s.Set("uToLight", toLight);
-        s.Set("uLightColor", lightColor);
-        s.Set("uAmbientSky", settings.ambientSkyColor);
-        s.Set("uAmbientGround", settings.ambientGroundColor);
-        s.Set("uShadowOn", shadows ? 1.f : 0.f);
-        s.Set("uShadowStrength", sun ? math::Clamp01(sun->shadowStrength) : 0.f);
-        s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
-        s.Set("uEye", eyePos);
-        s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-        s.Set("uFogColor", settings.fogColor);
-        s.Set("uTexture", 0);
-        s.Set("uShadowMap", 1);
-    }
-    shadowMap_->BindTexture(1);
-    ShaderProgram* inUse = nullptr;
-    stats_.drawCalls += batcher_->Draw([&](const Material* m) {
-        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
-        if (inUse != &s) s.Use(), inUse = &s;
-        s.Set("uColor", m->color);
-        s.Set("uEmission", m->emission);
-        if (m->texture) {
-            s.Set("uUvScale", m->textureScale);
-            m->texture->Bind(0);
-        }
-    });
     stats_.opaqueMs = timer.Lap();
 
     // 3. Sky behind everything drawn.

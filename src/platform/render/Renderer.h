@@ -15,6 +15,8 @@ class ShadowMap;
 class RenderTarget;
 class SkyPass;
 class ParticlePass;
+class ProbeCube;
+class Light;
 class Texture;
 
 // What the last frame cost. Pass times are filled only while profiling, which waits for the GPU after each
@@ -27,7 +29,8 @@ struct RenderStats {
     int drawCalls = 0;
     int particles = 0;
     int viewWidth = 0, viewHeight = 0;  // the 3D view's pixels (smaller than the window when scaled)
-    double shadowMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
+    int probeFaces = 0;                 // faces of the reflection probe captured this frame
+    double shadowMs = 0, probeMs = 0, opaqueMs = 0, skyMs = 0, particlesMs = 0, totalMs = 0;
 };
 
 // The 3D pass of a frame: the sun's shadow map, the opaque meshes, the sky, the particles. Lives with a GL
@@ -55,6 +58,17 @@ public:
 
 private:
     void DrawShadows(Scene& scene, const Mat4& lightClip, int size);
+    // The sun's part of drawing the opaque meshes, the same for the view and a face of the probe.
+    struct OpaquePass {
+        Mat4 lightClip;
+        Vec3 toLight, lightColor;
+        bool shadows;
+        const Light* sun;
+    };
+    // The opaque meshes seen through `worldToClip` from `eyePos` (levels of detail picked for a view whose
+    // half height is `tanHalfFov` at a metre), leaving out those under `smallest` metres across.
+    void DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worldToClip, Vec3 eyePos,
+                    float tanHalfFov, bool reflections, float smallest);
     bool ready_ = false;
     bool profiling_ = false;
     RenderStats stats_;
@@ -75,6 +89,8 @@ private:
     uint32_t viewFramebuffer_ = 0;  // 0: the window's own
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<ParticlePass> particles_;
+    std::unique_ptr<ProbeCube> probeCube_;
+    int probeFace_ = 0, probeRequest_ = -1;  // the next face of the capture under way, and its request
 };
 
 }  // namespace sq

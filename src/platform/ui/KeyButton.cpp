@@ -6,7 +6,7 @@
 namespace sq {
 
 void KeyButton::Update() {
-    if (!Input::GetKeyDown(key)) return;
+    if (!Input::GetKeyDown(key) && (button.empty() || !Input::GetButtonDown(button))) return;
     if (auto* b = GetComponent<Button>(); b && b->interactable) b->Click();
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -23,7 +22,6 @@ namespace {
 // Above every menu and cover, so the panel is never hidden behind the screen that asked for it.
 constexpr int kSortOrder = 1000;
 
-using namespace palette;
 using namespace ui;
 
 }  // namespace
@@ -67,15 +65,16 @@ ShareSheet& ShareSheet::Build(Scene& s) {
     ShareSheet& sheet = root.AddComponent<ShareSheet>();
 
     // The dim layer takes every pointer, so nothing behind the solid card reacts while it is up.
-    Panel(s, root.transform(), "Dim", kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Box(s, root.transform(), "Card", kCentre, {0, 0}, cardSize, kDialogueStyle);
+    const Theme& theme = Theme::Current();
+    Panel(s, root.transform(), "Dim", kStretch, {0, 0}, {0, 0}, theme.dim);
+    Image& card = Box(s, root.transform(), "Card", kCentre, {0, 0}, cardSize, theme.dialogue);
     Transform& c = card.transform();
     Label(s, c, "Title", "Share Via", kTop, {0, -22}, {520, 76}, kTitleText);
     sheet.message_ = BodyText(s, c, "Message", "", kTop, {0, -104}, {600, 130});
-    TextButton(s, c, "CopyBtn", "Copy", kBottom, {-155, 84}, buttonSize, Accent(kBlue), sheet, "Copy");
-    TextButton(s, c, "EmailBtn", "E-mail", kBottom, {155, 84}, buttonSize, kPrimary, sheet, "Email");
+    TextButton(s, c, "CopyBtn", "Copy", kBottom, {-155, 84}, buttonSize, theme.link, sheet, "Copy");
+    TextButton(s, c, "EmailBtn", "E-mail", kBottom, {155, 84}, buttonSize, theme.go, sheet, "Email");
     sheet.status_ = BodyText(s, c, "Status", "", kBottom, {0, 22}, {600, 50}, kMinText);
-    TextButton(s, c, "CloseBtn", "X", kCentre, cardSize / 2.f - Vec2(50, 50), {76, 76}, kDanger, sheet,
+    TextButton(s, c, "CloseBtn", "X", kCentre, cardSize / 2.f - Vec2(50, 50), {76, 76}, theme.danger, sheet,
                "Close");
     return sheet;
 }

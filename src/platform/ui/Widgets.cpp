@@ -9,8 +9,6 @@
 
 namespace sq::ui {
 
-using namespace palette;
-
 std::shared_ptr<Sprite> Disc() {
     static auto s = Sprite::Circle(128);
     return s;
@@ -18,6 +16,21 @@ std::shared_ptr<Sprite> Disc() {
 std::shared_ptr<Sprite> Ring() {
     static auto s = Sprite::Ring(128, 10);
     return s;
+}
+
+namespace {
+Theme& Kept() {
+    static Theme theme;
+    return theme;
+}
+}  // namespace
+
+const Theme& Theme::Current() {
+    return Kept();
+}
+
+void Theme::Set(const Theme& theme) {
+    Kept() = theme;
 }
 
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder, bool constantPixelSize) {
@@ -80,7 +93,7 @@ Text& Label(Scene& scene, Transform& parent, const std::string& name, const std:
 
 Text& BodyText(Scene& scene, Transform& parent, const std::string& name, const std::string& text,
                Anchor anchor, Vec2 position, Vec2 size, int fontSize, TextAnchor align) {
-    Text& t = Label(scene, parent, name, text, anchor, position, size, fontSize, align, kSoftText);
+    Text& t = Label(scene, parent, name, text, anchor, position, size, fontSize, align, Theme::Current().ink);
     t.bold = false;
     t.shadow = false;
     return t;
@@ -104,8 +117,9 @@ Button& TextButton(Scene& scene, Transform& parent, const std::string& name, con
 
 GameObject& Dialogue(Scene& scene, Transform& parent, const std::string& name, const std::string& title,
                      Vec2 size, Vec4 titleColour, Vec2 position) {
-    Image& dim = Panel(scene, parent, name, kStretch, {0, 0}, {0, 0}, kDim);
-    Image& card = Box(scene, dim.transform(), "Card", kCentre, position, size, kDialogueStyle);
+    const Theme& theme = Theme::Current();
+    Image& dim = Panel(scene, parent, name, kStretch, {0, 0}, {0, 0}, theme.dim);
+    Image& card = Box(scene, dim.transform(), "Card", kCentre, position, size, theme.dialogue);
     Label(scene, card.transform(), "Title", title, kTop, {0, -22}, {size.x - 48, 76}, kTitleText,
           TextAnchor::MiddleCenter, titleColour);
     dim.gameObject().SetActive(false);
@@ -118,7 +132,7 @@ Transform& DialogueCard(GameObject& dialogue) {
 
 Image& Badge(Scene& scene, Transform& parent, const std::string& name, const std::string& text, Anchor anchor,
              Vec2 position, Vec2 size, Vec4 colour, Vec4 ink) {
-    Style style = kBadgeStyle;
+    Style style = Theme::Current().badge;
     style.colour = colour;
     Image& badge = Box(scene, parent, name, anchor, position, size, style);
     badge.raycastTarget = false;

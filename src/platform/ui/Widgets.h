@@ -1,8 +1,8 @@
 #pragma once
 // The widget kit every screen is built from, so screen layouts read as a list of what is where and every
 // screen reads as the same game: rounded shapes whose corners keep their radius however wide the element is,
-// solid cards and dialogues, buttons in three roles with a pressed and a disabled look, tiles and badges, in
-// the palette's colours.
+// solid cards and dialogues, buttons with a pressed and a disabled look, tiles and badges, in the colours the
+// game hands it (Theme).
 //
 // Sizes are canvas units. A canvas fits its 720 units to the screen's shorter side (at 16:9 and wider), and
 // a phone's shorter side is some 70 mm, so a unit is about a tenth of a millimetre there: a touch target of
@@ -12,7 +12,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "platform/ui/Palette.h"
 #include "platform/ui/Text.h"
 
 namespace sq {
@@ -55,21 +54,28 @@ struct Style {
     float border = 0;
     Vec4 borderColour{1, 1, 1, 0.14f};
 };
-// Buttons by what they do: go on, go elsewhere (back, links), or end or throw something away.
-inline constexpr Style kPrimary{palette::kGreen, 18, 6};
-inline constexpr Style kSecondary{palette::kSlate, 18, 6};
-inline constexpr Style kDanger{palette::kRed, 18, 6};
 // A button in its own colour (a monster's, a mode's), in the button shape.
 constexpr Style Accent(Vec4 colour) {
     return {colour, 18, 6};
 }
-// Solid grounds: a card on a screen, a dialogue over everything, a tile in a grid, a badge on a corner, a
-// plate under a number.
-inline constexpr Style kCardStyle{palette::kCard, 26, 0, 2};
-inline constexpr Style kDialogueStyle{palette::kDialogue, 28, 0, 2, {1, 1, 1, 0.2f}};
-inline constexpr Style kTileStyle{palette::kTile, 16, 5, 2};
-inline constexpr Style kBadgeStyle{palette::kGold, 999, 0};
-inline constexpr Style kPlateStyle{palette::kPlate, 999, 0, 2};
+
+// The look the kit draws with where a caller names none, and that the engine's own panels (the share sheet)
+// wear. The game hands its own with Theme::Set before its first scene; until then a plain grey one.
+struct Theme {
+    Vec4 dim{0, 0, 0, 0.75f};  // behind a dialogue, over the game
+    Vec4 ink{1, 1, 1, 1};      // running text
+    Vec4 title{1, 1, 1, 1};    // a dialogue's title
+    Style dialogue{{0.2f, 0.2f, 0.2f, 1}, 28, 0, 2, {1, 1, 1, 0.2f}};
+    Style badge{{0.8f, 0.8f, 0.8f, 1}, 999, 0};
+    Vec4 badgeInk{0, 0, 0, 1};
+    // Buttons by what they do: go on, lead out (a link, a copy), end or throw something away.
+    Style go = Accent({0.3f, 0.55f, 0.3f, 1});
+    Style link = Accent({0.3f, 0.4f, 0.6f, 1});
+    Style danger = Accent({0.6f, 0.25f, 0.25f, 1});
+
+    static const Theme& Current();
+    static void Set(const Theme& theme);
+};
 
 // A root object with a Canvas at the reference resolution.
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder, bool constantPixelSize = false);
@@ -100,11 +106,12 @@ Button& PlainButton(Scene& scene, Transform& parent, const std::string& name, An
 // A dimmed full-screen panel that takes every pointer, holding a solid centred dialogue with a title;
 // hidden. Its content goes under DialogueCard.
 GameObject& Dialogue(Scene& scene, Transform& parent, const std::string& name, const std::string& title,
-                     Vec2 size, Vec4 titleColour = palette::kGold, Vec2 position = {0, 0});
+                     Vec2 size, Vec4 titleColour = Theme::Current().title, Vec2 position = {0, 0});
 Transform& DialogueCard(GameObject& dialogue);
 // A small pill with a word on it ("Owned", "NEXT"), on a corner of its parent.
 Image& Badge(Scene& scene, Transform& parent, const std::string& name, const std::string& text, Anchor anchor,
-             Vec2 position, Vec2 size, Vec4 colour = palette::kGold, Vec4 ink = palette::kInkDark);
+             Vec2 position, Vec2 size, Vec4 colour = Theme::Current().badge.colour,
+             Vec4 ink = Theme::Current().badgeInk);
 
 std::shared_ptr<Sprite> Disc();
 std::shared_ptr<Sprite> Ring();

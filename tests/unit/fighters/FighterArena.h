@@ -6,8 +6,8 @@
 #include "combat/HealthController.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/EnemyBuilder.h"
-#include "scenes/MonsterBuilder.h"
+#include "scenes/fighters/EnemyBuilder.h"
+#include "scenes/fighters/MonsterBuilder.h"
 #include "support/TestWorld.h"
 
 namespace sq::test {

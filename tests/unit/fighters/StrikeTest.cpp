@@ -6,8 +6,8 @@
 #include "combat/EnemyAI.h"
 #include "combat/WeaponDamage.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "scenes/MonsterBuilder.h"
 #include "scenes/content/RigClips.h"
+#include "scenes/fighters/MonsterBuilder.h"
 
 namespace sq::test {
 namespace {

@@ -11,13 +11,16 @@ namespace {
 
 TEST(Input, KeyDownHeldUpAcrossFrames) {
     test::TestWorld w;
+    Input::BindButton("Strike", {KeyCode::G});
+    Input::BindButton("Strike", {KeyCode::J, KeyCode::JoystickButton2});  // in place of G
     w.KeyDown(KeyCode::J);
     w.Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::J));
-    EXPECT_TRUE(Input::GetButtonDown("Punch"));
+    EXPECT_TRUE(Input::GetButtonDown("Strike"));
+    EXPECT_FALSE(Input::GetButtonDown("Cancel"));
     w.Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::J));
-    EXPECT_TRUE(Input::GetButton("Punch"));
+    EXPECT_TRUE(Input::GetButton("Strike"));
     w.KeyUp(KeyCode::J);
     w.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));

@@ -9,8 +9,8 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "support/Paths.h"
 
 namespace sq {

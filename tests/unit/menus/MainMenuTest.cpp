@@ -20,8 +20,8 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
-#include "scenes/MainMenuKit.h"
 #include "scenes/SceneList.h"
+#include "scenes/menus/MainMenuKit.h"
 #include "support/Paths.h"
 #include "support/TempDir.h"
 

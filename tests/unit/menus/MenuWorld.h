@@ -9,7 +9,7 @@
 #include "platform/services/Resources.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
-#include "scenes/MenuScene.h"
+#include "scenes/menus/MenuScene.h"
 #include "support/Paths.h"
 #include "support/TestWorld.h"
 

@@ -13,8 +13,8 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "scenes/CarBuilder.h"
-#include "scenes/CityLayout.h"
+#include "scenes/city/CarBuilder.h"
+#include "scenes/city/CityLayout.h"
 
 namespace sq {
 namespace {

@@ -6,8 +6,8 @@
 #include "CityWorld.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterController.h"
-#include "scenes/CityLayout.h"
-#include "scenes/CityProps.h"
+#include "scenes/city/CityLayout.h"
+#include "scenes/city/CityProps.h"
 
 namespace sq {
 namespace {

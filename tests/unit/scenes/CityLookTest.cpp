@@ -6,7 +6,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/CityKit.h"
+#include "scenes/city/CityKit.h"
 
 namespace sq {
 namespace {

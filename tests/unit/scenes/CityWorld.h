@@ -10,7 +10,7 @@
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Resources.h"
-#include "scenes/CityBuilder.h"
+#include "scenes/city/CityBuilder.h"
 #include "support/Paths.h"
 #include "support/TestWorld.h"
 

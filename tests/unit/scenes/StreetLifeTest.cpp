@@ -4,8 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Resources.h"
-#include "scenes/CityProps.h"
-#include "scenes/StreetLife.h"
+#include "scenes/city/CityProps.h"
+#include "scenes/city/StreetLife.h"
 #include "support/Paths.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

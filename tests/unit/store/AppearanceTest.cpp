@@ -14,7 +14,7 @@
 #include "platform/services/Prefs.h"
 #include "progress/Constants.h"
 #include "progress/Keys.h"
-#include "scenes/GameplayScene.h"
+#include "scenes/level/GameplayScene.h"
 #include "store/RuntimeMat.h"
 #include "store/RuntimeMonster.h"
 #include "store/RuntimeRoadMat.h"

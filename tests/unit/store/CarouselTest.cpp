@@ -12,7 +12,7 @@
 #include "progress/Constants.h"
 #include "progress/GameData.h"
 #include "progress/Keys.h"
-#include "scenes/MainMenuScene.h"
+#include "scenes/menus/MainMenuScene.h"
 #include "store/CharacterSelection.h"
 #include "store/PlayerSelection.h"
 #include "store/StoreData.h"

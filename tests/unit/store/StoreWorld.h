@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/MenuScene.h"
+#include "scenes/menus/MenuScene.h"
 #include "store/CarSelectionControler.h"
 #include "store/StoreData.h"
 #include "store/StoreManager.h"
