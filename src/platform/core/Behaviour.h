@@ -19,7 +19,7 @@ struct Collision;
 using MessageArg = std::variant<std::monostate, float, int, std::string>;
 
 // A component with `enabled` and the lifecycle hooks. Hooks are empty by default; the engine notices which of
-// Update, LateUpdate and FixedUpdate a class leaves alone and stops calling them.
+// Update, LateUpdate, FixedUpdate and the contact hooks a class leaves alone and stops calling them.
 class Behaviour : public Component {
 public:
     Behaviour* AsBehaviour() final { return this; }
@@ -55,10 +55,10 @@ public:
     virtual void Update() { unusedHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(Collision&) {}
+    virtual void OnTriggerEnter(Collider&) { unusedHooks_ |= kTriggerEnterHook; }
+    virtual void OnTriggerStay(Collider&) { unusedHooks_ |= kTriggerStayHook; }
+    virtual void OnTriggerExit(Collider&) { unusedHooks_ |= kTriggerExitHook; }
+    virtual void OnCollisionEnter(Collision&) { unusedHooks_ |= kCollisionEnterHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -74,7 +74,12 @@ private:
     friend class RoutineScheduler;
     friend class GameObject;
     using Handler = std::function<void(Behaviour&, const MessageArg&)>;
+    friend class ContactTracker;
     static constexpr uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+    // The contact hooks a behaviour leaves empty are skipped by the physics world's events from the first
+    // time one is found empty.
+    static constexpr uint8_t kTriggerEnterHook = 8, kTriggerStayHook = 16, kTriggerExitHook = 32,
+                             kCollisionEnterHook = 64;
 
     bool enabled_ = true;
     bool awoken_ = false;

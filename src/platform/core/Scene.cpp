@@ -219,6 +219,7 @@ void Scene::Destroy(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->pendingDestroy_ = true;
+    ++destroyRequests_;
     destroyQueue_.push_back(&object);
 }
 
@@ -227,6 +228,7 @@ void Scene::Destroy(Component& component) {
         return Log::Error("'{}': a Transform goes only with its object", component.gameObject().name);
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
+    ++destroyRequests_;
     destroyComponents_.push_back(&component);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // Takes effect at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Counts the Destroy calls that marked something: services that keep lists of components look for the
+    // marked ones only when it has moved.
+    uint64_t destroyRequests() const { return destroyRequests_; }
 
     // Finders; objects waiting to be destroyed are still found until the frame ends.
     GameObject* FindWithTag(std::string_view tag) const;
@@ -117,6 +121,7 @@ private:
     std::vector<GameObject*> pendingAwake_;  // made while building
     std::vector<Behaviour*> update_, lateUpdate_, fixedUpdate_, startQueue_;
     std::vector<GameObject*> destroyQueue_;
+    uint64_t destroyRequests_ = 0;
     std::vector<Component*> destroyComponents_;
     std::unordered_set<const Behaviour*> dying_;
     RoutineScheduler routines_;

@@ -19,6 +19,7 @@ void Transform::MarkDirty() {
     // A dirty transform always has dirty descendants, so the walk can stop at the first one already marked.
     if (dirty_) return;
     dirty_ = true;
+    ++poseStamp_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void LookAt(const Transform& target, Vec3 worldUp = Vec3(0, 1, 0)) { LookAt(target.position(), worldUp); }
 
     const Mat4& localToWorldMatrix() const;
+    // Changes whenever the world pose may have changed since it was last read (the transform itself, an
+    // ancestor, or its parent); the same number means the same localToWorldMatrix().
+    uint32_t poseStamp() const { return poseStamp_; }
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -80,6 +84,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    uint32_t poseStamp_ = 0;
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_{1, 0, 0, 0};
 };

@@ -60,7 +60,8 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // null while the shape is a part of a body
     Rigidbody* body_ = nullptr;                  // the body this collider belongs to or moves with
-    Behaviour* owner_ = nullptr;  // the Rigidbody or CharacterController whose group this is in
+    Behaviour* owner_ = nullptr;      // the Rigidbody or CharacterController whose group this is in
+    Transform* transform_ = nullptr;  // this object's, kept while in the world
     Transform* parentSeen_ = nullptr;
     int slot_ = -1;       // index in the world's list
     int group_ = 0;       // a character's own group
@@ -68,6 +69,7 @@ private:
     float key_[8] = {};
     Vec3 scaleSeen_{1};
     Mat4 poseSeen_{1.f};
+    uint32_t poseStampSeen_ = 0;
     bool trigger_ = false;  // isTrigger as the world last saw it
     bool movedByCode_ = false;
     mutable bool badLogged_ = false;

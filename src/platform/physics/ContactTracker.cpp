@@ -103,7 +103,7 @@ void ContactTracker::EndStep() {
 }
 
 template <class F>
-void ContactTracker::CallSide(Collider& self, Collider& other, F&& call) {
+void ContactTracker::CallSide(Collider& self, Collider& other, uint8_t hook, F&& call) {
     // Behaviours on the collider's object, then on its body's object when that is another one. Components are
     // walked by index: a handler may add more.
     GameObject* objects[2] = {&self.gameObject(), nullptr};
@@ -113,7 +113,7 @@ void ContactTracker::CallSide(Collider& self, Collider& other, F&& call) {
         if (!o) continue;
         for (size_t k = 0; k < o->components().size(); ++k) {
             Behaviour* b = o->components()[k]->AsBehaviour();
-            if (!b || !b->isActiveAndEnabled() || b->isDestroyed()) continue;
+            if (!b || (b->unusedHooks_ & hook) || !b->isActiveAndEnabled() || b->isDestroyed()) continue;
             call(*b);
             if (!Live(self) || !Live(other)) return;
         }
@@ -124,8 +124,12 @@ void ContactTracker::Dispatch(const Event& e) {
     Collider& a = *e.a;
     Collider& b = *e.b;
     if (!Live(a) || !Live(b)) return;
+    uint8_t hook = e.kind == Kind::Enter  ? Behaviour::kTriggerEnterHook
+                   : e.kind == Kind::Stay ? Behaviour::kTriggerStayHook
+                   : e.kind == Kind::Exit ? Behaviour::kTriggerExitHook
+                                          : Behaviour::kCollisionEnterHook;
     auto side = [&](Collider& self, Collider& other, Collision* collision) {
-        CallSide(self, other, [&](Behaviour& h) {
+        CallSide(self, other, hook, [&](Behaviour& h) {
             switch (e.kind) {
                 case Kind::Enter:
                     Guarded(h, "OnTriggerEnter", [&] { h.OnTriggerEnter(other); });

@@ -43,7 +43,7 @@ private:
     static bool Asleep(const Collider& c);
     void Dispatch(const Event& e);
     template <class F>
-    static void CallSide(Collider& self, Collider& other, F&& call);
+    static void CallSide(Collider& self, Collider& other, uint8_t hook, F&& call);
     void MakeCollisions(const Pair& p);
 
     std::vector<Pair> prev_, cur_;

@@ -12,6 +12,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PairCache.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -54,7 +55,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<PairCache>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -110,9 +112,16 @@ Vec3 PhysicsWorld::VelocityOf(const Collider& c) {
     return Vec3(0);
 }
 
+void PhysicsWorld::SeePose(Collider& c) {
+    c.poseSeen_ = c.transform_->localToWorldMatrix();
+    c.poseStampSeen_ = c.transform_->poseStamp();
+}
+
 void PhysicsWorld::Add(Collider& c) {
     if (c.world_) return;
     c.world_ = this;
+    c.transform_ = &c.transform();
+    if (c.isDestroyed() || c.gameObject().isDestroyed()) destroysSeen_ = ~scene_.destroyRequests();
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     c.trigger_ = c.isTrigger;
@@ -186,7 +195,7 @@ void PhysicsWorld::Regroup(Collider& c) {
 bool PhysicsWorld::Rebuild(Collider& c) {
     c.ShapeKey(c.key_);
     c.scaleSeen_ = c.transform().lossyScale();
-    c.poseSeen_ = c.transform().localToWorldMatrix();
+    SeePose(c);
     std::unique_ptr<btCollisionShape> shape = c.MakeShape(c.scaleSeen_);
     if (!shape) {
         c.shape_.reset();
@@ -265,6 +274,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
 void PhysicsWorld::AddBody(Rigidbody& b) {
     if (b.world_) return;
     b.world_ = this;
+    if (b.isDestroyed() || b.gameObject().isDestroyed()) destroysSeen_ = ~scene_.destroyRequests();
     b.group_ = NextGroup();
     b.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&b);
@@ -432,28 +442,34 @@ void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {
 
 void PhysicsWorld::Sync(float dt) {
     // Colliders whose object is going are out at once, without an Exit.
-    dead_.clear();
-    for (Collider* c : colliders_)
-        if (c->isDestroyed() || c->gameObject().isDestroyed()) dead_.push_back(c);
-    for (Collider* c : dead_) Remove(*c);
-    std::vector<Rigidbody*> deadBodies;
-    for (Rigidbody* b : bodies_)
-        if (b->isDestroyed() || b->gameObject().isDestroyed()) deadBodies.push_back(b);
-    for (Rigidbody* b : deadBodies) RemoveBody(*b);
+    if (scene_.destroyRequests() != destroysSeen_) {
+        destroysSeen_ = scene_.destroyRequests();
+        dead_.clear();
+        for (Collider* c : colliders_)
+            if (c->isDestroyed() || c->gameObject().isDestroyed()) dead_.push_back(c);
+        for (Collider* c : dead_) Remove(*c);
+        std::vector<Rigidbody*> deadBodies;
+        for (Rigidbody* b : bodies_)
+            if (b->isDestroyed() || b->gameObject().isDestroyed()) deadBodies.push_back(b);
+        for (Rigidbody* b : deadBodies) RemoveBody(*b);
+    }
 
     for (Rigidbody* b : bodies_) SyncBody(*b, dt);
 
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        Transform& t = c.transform();
+    for (Collider* each : colliders_) {
+        Collider& c = *each;
+        Transform& t = *c.transform_;
         float key[8];
         c.ShapeKey(key);
+        bool sameKey = std::memcmp(key, c.key_, sizeof key) == 0;
+        bool reparented = t.parent() != c.parentSeen_;
+        // A collider whose transform has not been touched since the last look has not moved.
+        bool touched = t.poseStamp() != c.poseStampSeen_;
+        if (!touched && sameKey && !reparented && c.isTrigger == c.trigger_) continue;
         const Mat4& m = t.localToWorldMatrix();
         bool still = m == c.poseSeen_;
-        bool reparented = t.parent() != c.parentSeen_;
         // The matrix holds the scale too: only a moved collider can have been rescaled.
-        bool reshaped =
-            std::memcmp(key, c.key_, sizeof key) != 0 || (!still && t.lossyScale() != c.scaleSeen_);
+        bool reshaped = !sameKey || (!still && t.lossyScale() != c.scaleSeen_);
         if (reparented || reshaped || c.isTrigger != c.trigger_) {
             Extract(c);
             c.parentSeen_ = t.parent();
@@ -461,9 +477,10 @@ void PhysicsWorld::Sync(float dt) {
             Regroup(c);
             if (reshaped || !c.shape_) Rebuild(c);
             Insert(c);
-            c.poseSeen_ = t.localToWorldMatrix();
+            SeePose(c);
             continue;
         }
+        c.poseStampSeen_ = t.poseStamp();
         if (still) continue;
         c.poseSeen_ = m;
         if (!c.shape_) continue;

@@ -21,6 +21,7 @@ struct btOverlapFilterCallback;
 namespace sq {
 
 class Collider;
+class PairCache;
 class Rigidbody;
 class CharacterController;
 
@@ -79,6 +80,7 @@ private:
     void Extract(Collider& c);
     void Regroup(Collider& c);
     bool Rebuild(Collider& c);
+    static void SeePose(Collider& c);
     void InsertBody(Rigidbody& b);
     void ExtractBody(Rigidbody& b);
     void RebuildParts(Rigidbody& b);
@@ -92,6 +94,7 @@ private:
     Vec3 gravity_{0, kGravity, 0};
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairCache> pairs_;  // outlives the broadphase, which uses it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
@@ -101,6 +104,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> dead_;
+    uint64_t destroysSeen_ = 0;  // the scene's destroyRequests() at the last look for marked colliders
     int groupCounter_ = 0;
     bool regroupAll_ = false;
     std::vector<DebugLine> probeLines_;  // drawn during the frame they were added in
