@@ -2,7 +2,7 @@
 """The real game in a window, measured from outside: frames a second and CPU milliseconds a frame.
 
     bench/window_bench.py GAME [GAME ...] [--what gameplay,store] [--level 40] [--size 1280x720]
-                          [--short 120] [--long 720] [--rounds 1] [--cores LIST]
+                          [--short 120] [--long 720] [--rounds 1] [--cores LIST] [--data DIR]
 
 Each view is played twice under a display of its own (Xvfb, so Mesa's software renderer draws), for --short and
 --long frames, and the difference taken, so start-up, scene building and shader compiling drop out:
@@ -11,7 +11,9 @@ Each view is played twice under a display of its own (Xvfb, so Mesa's software r
 Figures: fps (frames over wall seconds; the gameplay scene holds itself to 60), cpu_ms (CPU of every thread of
 the process a frame, the driver's raster threads included) and main_ms (the main thread alone). With several
 GAMEs (say a build of main beside yours) the runs alternate, GAME by GAME and round by round, so a busy machine
-weighs on each the same; --cores pins every run to the same cores (taskset). One JSON line per GAME, view and
+weighs on each the same; --cores pins every run to the same cores (taskset). --data gives every GAME the same
+designer files (say a copy whose settings.json turns "DynamicResolution" off, so that two builds are measured
+at the same resolution however busy the machine is). One JSON line per GAME, view and
 round on standard output.
 """
 import argparse
@@ -63,6 +65,8 @@ def play(cmd, env):
 def command(game, view, a, frames, tmp):
     cmd = [game, '--size', a.size, '--frames', str(frames), '--seed', '1', '--log-level', 'off',
            '--prefs', os.path.join(tmp, f'prefs-{view}.json')]
+    if a.data:
+        cmd += ['--data', a.data]
     if view == 'gameplay':
         cmd += ['--scene', 'Gameplay', '--level', str(a.level), '--bot']
     else:
@@ -83,6 +87,7 @@ def main():
     ap.add_argument('--long', type=int, default=720)
     ap.add_argument('--rounds', type=int, default=1)
     ap.add_argument('--cores', default='')
+    ap.add_argument('--data', default='')
     a = ap.parse_args()
     views = [v for v in a.what.split(',') if v]
     if any(v not in ('gameplay', 'store') for v in views) or a.long <= a.short:

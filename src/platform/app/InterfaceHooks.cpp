@@ -10,6 +10,7 @@
 #include "platform/app/WindowDriver.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderScale.h"
+#include "platform/render/SolidFill.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Inspector.h"
@@ -61,6 +62,7 @@ void InstallInterface(WindowDriver& driver) {
         [] {
             InterfaceRenderer::Setup();
             InterfaceRenderer::SetTextureMaker(&TextureFor);
+            InterfaceRenderer::SetSolidFiller(&FillSolid);
         },
         [](Scene& scene, Vec2 size) {
             InterfaceRenderer::Draw(scene, size);

@@ -25,6 +25,9 @@ public:
     // degrees. The transform keeps the camera's own pose, so what moves the camera never sees the nudge.
     Vec3 viewOffset{0};
     float viewRoll = 0;
+    // The part of the screen the view is seen through, in shares of it (the lower left corner's x and y, then
+    // the upper right's): the interface covers the rest with solid panels, so nothing is drawn there.
+    Vec4 shownArea{0, 0, 1, 1};
 
     // Where the view is drawn from: the object's pose with the nudge.
     Vec3 viewPosition() const;

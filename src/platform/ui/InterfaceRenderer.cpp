@@ -6,7 +6,10 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace sq {
@@ -27,57 +31,100 @@ constexpr float kAtlasPixels = 40.f;
 constexpr const char* kRegularFont = SQ_FONT_FILE;
 constexpr const char* kBoldFont = SQ_BOLD_FONT_FILE;
 
-// An outlined label is its glyphs drawn twice: once from a twin font whose glyphs are grown by this many
-// atlas pixels (a soft disc round every pixel of the glyph), in the outline's colour, then the glyphs
-// themselves on top. At the atlas's size that is the 1/16 of the text's height the outline always had.
+// A label's outline or drop shadow is baked into a twin of its font: each glyph of the twin holds the text's
+// coverage in white over its dark outline or shadow, so a label is one layer of glyphs, tinted by the text's
+// colour, whatever lies under it. The outline grows the glyph by this many atlas pixels (a soft disc round
+// every pixel of it): at the atlas's size the 1/16 of the text's height the outline always had.
 constexpr float kOutlineTexels = kAtlasPixels / 16.f;
 constexpr int kOutlineReach = static_cast<int>(kOutlineTexels) + 1;
+// The drop shadows baked, straight down, in atlas pixels: a shadow that falls within a pixel of one of them
+// at the label's size is drawn from that twin (the kit's 2-unit shadow, from text of 20 to 80 units).
+constexpr float kDropTexels[] = {1.5f, 3.f};
+constexpr int kDropReach = 3;  // rows below a glyph the deepest drop reaches
+static_assert(kDropTexels[std::size(kDropTexels) - 1] <= static_cast<float>(kDropReach));
 
-ImFont* LoadFont(const char* file, bool outline = false) {
+enum class Face { Own, OutlineTwin, DropTwin };
+
+ImFont* LoadFont(const char* file, Face face = Face::Own) {
     ImGuiIO& io = ImGui::GetIO();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        if (!outline) Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
+        if (face == Face::Own)
+            Log::Error("interface font '{}' is missing; labels use ImGui's built-in font", file);
         return nullptr;
     }
     ImFontConfig config;
-    if (outline) config.OversampleH = config.OversampleV = 1;  // an atlas pixel is a pixel of the font
+    // An outline grows alike every way, so an atlas pixel is a pixel of the font; a shadow straight down
+    // keeps the font's finer grain across.
+    if (face == Face::OutlineTwin) config.OversampleH = config.OversampleV = 1;
     return io.Fonts->AddFontFromFileTTF(file, kAtlasPixels, &config);
 }
 
-// Grows every glyph of `font` in the atlas's alpha pixels by the outline's reach, into the padding round it.
-void GrowGlyphs(ImFont& font, unsigned char* pixels, int width, int height) {
+// How much of the dark layer under the text covers a pixel (x, y) of a glyph's bitmap `fill` (w by h).
+using UnderCover = std::function<float(const std::vector<float>& fill, int w, int h, int x, int y)>;
+
+float FillAt(const std::vector<float>& fill, int w, int h, int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.f : fill[static_cast<size_t>(y * w + x)];
+}
+
+float OutlineCover(const std::vector<float>& fill, int w, int h, int x, int y) {
     const int r = kOutlineReach;
+    float a = 0.f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            a = std::max(a, FillAt(fill, w, h, x + dx, y + dy) * std::clamp(edge, 0.f, 1.f));
+        }
+    return a;
+}
+
+UnderCover DropCover(float depth) {
+    const int whole = static_cast<int>(depth);
+    const float part = depth - static_cast<float>(whole);
+    return [=](const std::vector<float>& fill, int w, int h, int x, int y) {
+        return FillAt(fill, w, h, x, y - whole) * (1.f - part) + FillAt(fill, w, h, x, y - whole - 1) * part;
+    };
+}
+
+// Bakes every glyph of `font` in the atlas's RGBA pixels into its text over a dark layer of `alpha`, the
+// glyph's box grown by `left`, `right`, `up` and `down` atlas pixels (into the padding round it): alpha is
+// what text and layer cover together, the colour is the text's share of that, so the vertex colour tints
+// the text and leaves the layer dark.
+void BakeTwin(ImFont& font, unsigned char* rgba, int width, int height, const UnderCover& under, float alpha,
+              int left, int right, int up, int down) {
     for (ImFontGlyph& g : font.Glyphs) {
         if (!g.Visible) continue;
         const int x0 = static_cast<int>(std::lround(g.U0 * static_cast<float>(width)));
         const int x1 = static_cast<int>(std::lround(g.U1 * static_cast<float>(width)));
         const int y0 = static_cast<int>(std::lround(g.V0 * static_cast<float>(height)));
         const int y1 = static_cast<int>(std::lround(g.V1 * static_cast<float>(height)));
-        if (x0 - r < 0 || y0 - r < 0 || x1 + r > width || y1 + r > height) continue;
+        if (x0 - left < 0 || y0 - up < 0 || x1 + right > width || y1 + down > height) continue;
         const int w = x1 - x0, h = y1 - y0;
-        std::vector<unsigned char> glyph(static_cast<size_t>(w * h));
+        std::vector<float> fill(static_cast<size_t>(w * h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                glyph[static_cast<size_t>(y * w + x)] = pixels[(y0 + y) * width + x0 + x];
-        for (int y = -r; y < h + r; ++y)
-            for (int x = -r; x < w + r; ++x) {
-                float a = 0.f;
-                for (int dy = -r; dy <= r; ++dy)
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                        const float edge = kOutlineTexels + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                        a = std::max(a, glyph[static_cast<size_t>(sy * w + sx)] * std::clamp(edge, 0.f, 1.f));
-                    }
-                pixels[(y0 + y) * width + x0 + x] = static_cast<unsigned char>(std::lround(a));
+                fill[static_cast<size_t>(y * w + x)] = rgba[((y0 + y) * width + x0 + x) * 4 + 3] / 255.f;
+        for (int y = -up; y < h + down; ++y)
+            for (int x = -left; x < w + right; ++x) {
+                const float f = FillAt(fill, w, h, x, y);
+                const float a = f + alpha * under(fill, w, h, x, y) * (1.f - f);
+                unsigned char* px = &rgba[((y0 + y) * width + x0 + x) * 4];
+                const auto white = static_cast<unsigned char>(a > 0.f ? std::lround(255.f * f / a) : 0);
+                px[0] = px[1] = px[2] = white;
+                px[3] = static_cast<unsigned char>(std::lround(255.f * a));
             }
-        const float du = static_cast<float>(r) / static_cast<float>(width);
-        const float dv = static_cast<float>(r) / static_cast<float>(height);
-        const float grow = static_cast<float>(r);
-        g.U0 -= du, g.U1 += du, g.V0 -= dv, g.V1 += dv;
-        g.X0 -= grow, g.X1 += grow, g.Y0 -= grow, g.Y1 += grow;
+        const float du0 = static_cast<float>(left) / static_cast<float>(width);
+        const float du1 = static_cast<float>(right) / static_cast<float>(width);
+        const float dv0 = static_cast<float>(up) / static_cast<float>(height);
+        const float dv1 = static_cast<float>(down) / static_cast<float>(height);
+        g.U0 -= du0, g.U1 += du1, g.V0 -= dv0, g.V1 += dv1;
+        g.X0 -= static_cast<float>(left), g.X1 += static_cast<float>(right);
+        g.Y0 -= static_cast<float>(up), g.Y1 += static_cast<float>(down);
     }
+}
+
+bool IsBlack(Vec4 c, float alpha) {
+    return c.r == 0.f && c.g == 0.f && c.b == 0.f && c.a == alpha;
 }
 
 ImU32 ToColor(Vec4 c) {
@@ -149,6 +196,47 @@ FillShape Shape(const Image& image, const Rect& r) {
             {part.min(), {part.xMin(), part.yMax()}, part.max(), {part.xMax(), part.yMin()}, part.min()}};
 }
 
+// Triangles in an image's local units.
+struct Triangles {
+    std::vector<Vec2> points;
+    std::vector<int> corners;  // three a triangle, into points
+};
+
+Triangles Fan(FillShape shape) {
+    Triangles t{{shape.centre}, {}};
+    t.points.insert(t.points.end(), shape.outline.begin(), shape.outline.end());
+    for (int i = 1; i + 1 < static_cast<int>(t.points.size()); ++i)
+        t.corners.insert(t.corners.end(), {0, i, i + 1});
+    return t;
+}
+
+// A round picture's band of cover: quads between a polygon inside its inner radius and one whose sides touch
+// its outer radius, kept to the rectangle; a fan when it has no hole. Blending the rest of the square would
+// only add clear pixels.
+Triangles Band(const Rect& r, Sprite::Round round) {
+    constexpr int kSides = 32;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const Vec2 c = r.center(), half = r.size() * 0.5f;
+    const float outer = round.outer / std::cos(kPi / kSides);
+    const bool hole = round.inner > 0.f;
+    Triangles t;
+    if (!hole) t.points.push_back(c);
+    for (int i = 0; i < kSides; ++i) {
+        const float a = 2.f * kPi * static_cast<float>(i) / kSides;
+        const Vec2 d(std::cos(a), std::sin(a));
+        t.points.push_back(c + half * glm::clamp(d * outer, Vec2(-1), Vec2(1)));
+        if (hole) t.points.push_back(c + half * d * round.inner);
+    }
+    for (int i = 0; i < kSides; ++i) {
+        const int j = (i + 1) % kSides;
+        if (hole)
+            t.corners.insert(t.corners.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
+        else
+            t.corners.insert(t.corners.end(), {0, 1 + i, 1 + j});
+    }
+    return t;
+}
+
 Rect Fitted(const Image& image, Rect r) {
     if (!image.preserveAspect || !image.sprite || image.sprite->width() <= 0 || r.width <= 0 || r.height <= 0)
         return r;
@@ -166,28 +254,57 @@ Rect Fitted(const Image& image, Rect r) {
 void InterfaceRenderer::Setup() {
     ImGuiIO& io = ImGui::GetIO();
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();  // developer windows keep ImGui's own font
-    // Room between glyphs for two outlines side by side.
-    io.Fonts->TexGlyphPadding = 2 * kOutlineReach + 1;
+    // Room between glyphs for two outlines side by side, or a shadow over an outline.
+    io.Fonts->TexGlyphPadding = std::max(2 * kOutlineReach, kOutlineReach + kDropReach) + 1;
     regular_ = LoadFont(kRegularFont);
     bold_ = LoadFont(kBoldFont);
-    regularOutline_ = LoadFont(kRegularFont, true);
-    boldOutline_ = LoadFont(kBoldFont, true);
-    BakeOutlines();
+    regularTwins_ = LoadTwins(kRegularFont);
+    boldTwins_ = LoadTwins(kBoldFont);
+    BakeTwins();
 }
 
-void InterfaceRenderer::BakeOutlines() {
+FontTwins InterfaceRenderer::LoadTwins(const char* file) {
+    FontTwins t;
+    t.outline = LoadFont(file, Face::OutlineTwin);
+    for (ImFont*& drop : t.drops) drop = LoadFont(file, Face::DropTwin);
+    return t;
+}
+
+void InterfaceRenderer::BakeTwins() {
+    static_assert(std::size(kDropTexels) == FontTwins::kDrops);
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas; the GPU copy is made later
     if (!pixels) return;
-    for (ImFont* f : {regularOutline_, boldOutline_})
-        if (f) GrowGlyphs(*f, pixels, width, height);
+    for (const FontTwins* t : {&regularTwins_, &boldTwins_}) {
+        const int r = kOutlineReach;
+        if (t->outline)
+            BakeTwin(*t->outline, pixels, width, height, OutlineCover, Text::kOutlineAlpha, r, r, r, r);
+        for (int i = 0; i < FontTwins::kDrops; ++i)
+            if (t->drops[i])
+                BakeTwin(*t->drops[i], pixels, width, height, DropCover(kDropTexels[i]), Text::kShadowAlpha,
+                         0, 0, 0, static_cast<int>(std::ceil(kDropTexels[i])));
+    }
 }
 
-ImFont* InterfaceRenderer::OutlineFor(const ImFont* font) {
-    ImFont* twin = font == regular_ ? regularOutline_ : font == bold_ ? boldOutline_ : nullptr;
-    return twin && twin->ContainerAtlas == ImGui::GetIO().Fonts ? twin : nullptr;
+const FontTwins* InterfaceRenderer::TwinsOf(const ImFont* font) {
+    // A font of an earlier ImGui context is not this one's.
+    if (!font || font->ContainerAtlas != ImGui::GetIO().Fonts) return nullptr;
+    return font == regular_ ? &regularTwins_ : font == bold_ ? &boldTwins_ : nullptr;
+}
+
+ImFont* InterfaceRenderer::OneLayer(const Text& text, ImFont* font) {
+    const FontTwins* twins = TwinsOf(font);
+    if (!twins || text.outline == text.shadow) return nullptr;
+    if (text.outline) return IsBlack(text.outlineColor, Text::kOutlineAlpha) ? twins->outline : nullptr;
+    if (text.shadowDistance.x != 0.f || !IsBlack(text.shadowColor, Text::kShadowAlpha)) return nullptr;
+    // How far down the shadow falls, in atlas pixels at the label's size.
+    const float depth = -text.shadowDistance.y * kAtlasPixels / static_cast<float>(text.fontSize);
+    int nearest = 0;
+    for (int i = 1; i < FontTwins::kDrops; ++i)
+        if (std::abs(depth - kDropTexels[i]) < std::abs(depth - kDropTexels[nearest])) nearest = i;
+    return std::abs(depth - kDropTexels[nearest]) <= 1.f ? twins->drops[nearest] : nullptr;
 }
 
 void InterfaceRenderer::SetupHeadless(Vec2 displaySize) {
@@ -210,6 +327,7 @@ ImFont* InterfaceRenderer::FontFor(const Text& text) {
 
 void InterfaceRenderer::Draw(Scene& scene, Vec2 windowSize) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    fills_.clear();
     std::vector<GameObject*> order;
     for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
         canvas->Refresh(windowSize);
@@ -282,6 +400,30 @@ void InterfaceRenderer::DrawRounded(ImDrawList& list, const Image& image, Vec4 c
     list.PopClipRect();
 }
 
+bool InterfaceRenderer::DrawAsFill(ImDrawList& list, const Image& image, Vec4 colour, float windowHeight) {
+    if (colour.a < 1.f || image.fillAmount() < 1.f || image.cornerRadius > 0.f || image.lip > 0.f)
+        return false;
+    // Upright: its corners are its box's.
+    const auto corners = image.rectTransform().worldCorners();
+    ScreenBox b = BoxOf(image.rectTransform(), windowHeight);
+    for (Vec3 c : corners) {
+        ImVec2 p = ToImGui(c, windowHeight);
+        if ((p.x != b.lo.x && p.x != b.hi.x) || (p.y != b.lo.y && p.y != b.hi.y)) return false;
+    }
+    // The pixels whose centres the two triangles would have covered.
+    auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const int x0 = first(b.lo.x), x1 = first(b.hi.x), y0 = first(b.lo.y), y1 = first(b.hi.y);
+    fills_.push_back(
+        {x0, static_cast<int>(windowHeight) - y1, x1 - x0, y1 - y0, glm::clamp(colour, Vec4(0), Vec4(1))});
+    list.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd* cmd) {
+            const Fill& f = fills_[reinterpret_cast<uintptr_t>(cmd->UserCallbackData)];
+            if (solidFiller_) solidFiller_(f.x, f.y, f.width, f.height, f.colour);
+        },
+        reinterpret_cast<void*>(static_cast<uintptr_t>(fills_.size() - 1)));
+    return true;
+}
+
 void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float windowHeight) {
     Vec4 colour = image.color;
     bool pressed = false;
@@ -297,6 +439,7 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
     if (!image.sprite && (image.cornerRadius > 0.f || image.lip > 0.f) &&
         image.fillMethod != FillMethod::Radial360)
         return DrawRounded(list, image, colour, pressed, windowHeight);
+    if (!image.sprite && solidFiller_ && DrawAsFill(list, image, colour, windowHeight)) return;
     const RectTransform& rt = image.rectTransform();
     Rect r = Fitted(image, rt.rect());
     if (r.width <= 0.f || r.height <= 0.f) return;
@@ -311,22 +454,17 @@ void InterfaceRenderer::DrawImage(ImDrawList& list, const Image& image, float wi
         return texture ? ImVec2((p.x - r.x) / r.width, 1.f - (p.y - r.y) / r.height) : white;
     };
 
-    FillShape shape = Shape(image, r);
-    int points = static_cast<int>(shape.outline.size());
-    if (points < 2) return;
+    const std::optional<Sprite::Round> round = texture ? image.sprite->round() : std::nullopt;
+    Triangles shape = round && image.fillAmount() >= 1.f ? Band(r, *round) : Fan(Shape(image, r));
+    if (shape.corners.empty()) return;
     const Transform& t = rt.transform();
     ImU32 col = ToColor(colour);
     if (texture) list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture)));
-    list.PrimReserve((points - 1) * 3, points + 1);
+    list.PrimReserve(static_cast<int>(shape.corners.size()), static_cast<int>(shape.points.size()));
     auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-    list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(shape.centre, 0)), windowHeight), uv(shape.centre), col);
-    for (Vec2 p : shape.outline)
+    for (Vec2 p : shape.points)
         list.PrimWriteVtx(ToImGui(t.TransformPoint(Vec3(p, 0)), windowHeight), uv(p), col);
-    for (int i = 1; i < points; ++i) {
-        list.PrimWriteIdx(base);
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
-    }
+    for (int i : shape.corners) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
     if (texture) list.PopTextureID();
 }
 
@@ -396,21 +534,23 @@ void InterfaceRenderer::DrawText(ImDrawList& list, const Text& text, float windo
     ImU32 outline = ToColor(text.outlineColor * Vec4(1, 1, 1, text.color.a));
     ImU32 shadow = ToColor(text.shadowColor * Vec4(1, 1, 1, text.color.a));
     float o = std::max(1.f, size / 16.f);
+    ImFont* oneLayer = OneLayer(text, font);
     for (const Line& l : lines) {
         float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, l.begin, l.end).x;
         float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - w) * 0.5f : hi.x - w;
-        if (text.shadow)
-            list.AddText(font, size, {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale},
-                         shadow, l.begin, l.end);
-        if (text.outline) {
-            if (ImFont* baked = OutlineFor(font))
-                list.AddText(baked, size, {x, y}, outline, l.begin, l.end);
-            else  // ImGui's own font has no outlined twin: eight offset copies make one
+        if (oneLayer) {
+            list.AddText(oneLayer, size, {x, y}, col, l.begin, l.end);
+        } else {
+            if (text.shadow)
+                list.AddText(font, size,
+                             {x + text.shadowDistance.x * scale, y - text.shadowDistance.y * scale}, shadow,
+                             l.begin, l.end);
+            if (text.outline)  // an outline of another colour: eight offset copies make one
                 for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o),
                                  ImVec2(o, o), ImVec2(-o, o), ImVec2(o, -o)})
                     list.AddText(font, size, {x + d.x, y + d.y}, outline, l.begin, l.end);
+            list.AddText(font, size, {x, y}, col, l.begin, l.end);
         }
-        list.AddText(font, size, {x, y}, col, l.begin, l.end);
         y += size;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -13,6 +14,13 @@ class Image;
 class Scene;
 class Sprite;
 class Text;
+
+// A font's twins, whose glyphs carry their outline or a drop shadow baked in (InterfaceRenderer.cpp).
+struct FontTwins {
+    static constexpr int kDrops = 2;
+    ImFont* outline = nullptr;
+    ImFont* drops[kDrops] = {};
+};
 
 // Draws the interface with ImGui draw lists, onto the background list so that developer windows stay on top.
 // Pictures become textures through a maker that the window's renderer installs (GL lives there); without one
@@ -31,6 +39,11 @@ public:
     // Every active canvas in sort order; between ImGui's NewFrame and Render.
     static void Draw(Scene& scene, Vec2 windowSize);
     static void SetTextureMaker(TextureMaker maker) { textureMaker_ = std::move(maker); }
+    // Fills a box of the window (pixels, origin at the bottom left) with an opaque colour, where the list's
+    // draws have reached (GL lives with the window's renderer). With one, a solid upright rectangle is a fill
+    // instead of two triangles to shade.
+    using SolidFiller = void (*)(int x, int y, int width, int height, Vec4 colour);
+    static void SetSolidFiller(SolidFiller filler) { solidFiller_ = filler; }
     // The size in screen pixels that a label's lines take once wrapped to its rectangle (after Setup); a
     // width above the rectangle's means a word that does not fit, a height above it text that spills.
     static Vec2 MeasureText(const Text& text);
@@ -43,15 +56,25 @@ private:
                             float windowHeight);
     static void DrawText(ImDrawList& list, const Text& text, float windowHeight);
     static ImFont* FontFor(const Text& text);
-    // The font's twin whose glyphs carry their outline, or null when there is none.
-    static ImFont* OutlineFor(const ImFont* font);
-    static void BakeOutlines();
+    static FontTwins LoadTwins(const char* file);
+    // The twins of one of the interface's fonts, or null (ImGui's own font has none).
+    static const FontTwins* TwinsOf(const ImFont* font);
+    // The twin that draws the label with its outline or shadow in one layer of glyphs, or null.
+    static ImFont* OneLayer(const Text& text, ImFont* font);
+    static void BakeTwins();
 
     static inline ImFont* regular_ = nullptr;
     static inline ImFont* bold_ = nullptr;
-    static inline ImFont* regularOutline_ = nullptr;
-    static inline ImFont* boldOutline_ = nullptr;
+    static inline FontTwins regularTwins_, boldTwins_;
     static inline TextureMaker textureMaker_;
+    static inline SolidFiller solidFiller_ = nullptr;
+    // This frame's fills, in the order the draw list reaches them.
+    struct Fill {
+        int x, y, width, height;
+        Vec4 colour;
+    };
+    static inline std::vector<Fill> fills_;
+    static bool DrawAsFill(ImDrawList& list, const Image& image, Vec4 colour, float windowHeight);
 };
 
 }  // namespace sq

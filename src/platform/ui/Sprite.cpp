@@ -45,19 +45,26 @@ Vec4 Cover(float distance) {
 }
 }  // namespace
 
+// A texel of filtering either side of a soft edge.
+constexpr float kEdgeTexels = 1.5f;
+
 std::shared_ptr<Sprite> Sprite::Circle(int diameter, std::string name) {
     float r = static_cast<float>(diameter) * 0.5f;
-    return Paint(std::move(name), diameter, diameter,
-                 [r](Vec2 uv) { return Cover(glm::length((uv - 0.5f) * (2.f * r)) - r); });
+    auto s = Paint(std::move(name), diameter, diameter,
+                   [r](Vec2 uv) { return Cover(glm::length((uv - 0.5f) * (2.f * r)) - r); });
+    if (r > 0.f) s->round_ = Round{0.f, (r + kEdgeTexels) / r};
+    return s;
 }
 
 std::shared_ptr<Sprite> Sprite::Ring(int diameter, float thickness, std::string name) {
     float r = static_cast<float>(diameter) * 0.5f;
     float half = std::max(thickness, 1.f) * 0.5f;
-    return Paint(std::move(name), diameter, diameter, [r, half](Vec2 uv) {
+    auto s = Paint(std::move(name), diameter, diameter, [r, half](Vec2 uv) {
         float d = glm::length((uv - 0.5f) * (2.f * r));
         return Cover(std::abs(d - (r - half)) - half);
     });
+    if (r > 0.f) s->round_ = Round{std::max(r - 2.f * half - kEdgeTexels, 0.f) / r, (r + kEdgeTexels) / r};
+    return s;
 }
 
 std::shared_ptr<Sprite> Sprite::RoundedRect(int width, int height, float radius, std::string name) {

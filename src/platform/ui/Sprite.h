@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
+    // Where a round picture has any cover: between two radii of the ellipse inscribed in it, in shares of its
+    // half-size (1 touches its edges). An image of it draws only that band, not the whole square.
+    struct Round {
+        float inner = 0, outer = 1;
+    };
+    const std::optional<Round>& round() const { return round_; }
+
     // The renderer's texture for this picture; 0 until it has made one.
     mutable uint64_t textureId = 0;
 
@@ -43,6 +51,7 @@ private:
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    std::optional<Round> round_;
 };
 
 }  // namespace sq

@@ -26,10 +26,13 @@ public:
     int fontSize = 14;  // in canvas units
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // The outline's and the shadow's own darkness, which the interface bakes into its fonts.
+    static constexpr float kOutlineAlpha = 0.85f;
+    static constexpr float kShadowAlpha = 0.5f;
     bool outline = false;
-    Vec4 outlineColor{0, 0, 0, 0.85f};
+    Vec4 outlineColor{0, 0, 0, kOutlineAlpha};
     bool shadow = false;
-    Vec4 shadowColor{0, 0, 0, 0.5f};
+    Vec4 shadowColor{0, 0, 0, kShadowAlpha};
     Vec2 shadowDistance{1.5f, -1.5f};  // canvas units, y up
 
     const std::string& text() const { return text_; }

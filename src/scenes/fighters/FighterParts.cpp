@@ -26,14 +26,15 @@ MeshData Cone(float radius, float height) {
     return m;
 }
 
-// The round shapes at three levels of detail: full, then as they shrink on screen (see kLodShares).
+// The round shapes at four levels of detail: full, then as they shrink on screen (see kLodShares). The
+// coarsest is also what a fighter's shadow is cast from: a limb a few texels wide in the sun's map.
 struct Detail {
     int segments, rings, capRings;
 };
-constexpr Detail kDetail[] = {{20, 12, 5}, {14, 8, 3}, {10, 6, 2}};
+constexpr Detail kDetail[] = {{20, 12, 5}, {14, 8, 3}, {10, 6, 2}, {9, 4, 1}};
 // A part drawn smaller than this share of the view's height takes the next coarser level; so few pixels
 // hide the facets.
-constexpr float kLodShares[] = {0.12f, 0.045f};
+constexpr float kLodShares[] = {0.12f, 0.045f, 0.012f};
 
 MeshData Make(FighterParts::Shape shape, Vec3 s, int level = 0) {
     using Shape = FighterParts::Shape;
@@ -79,7 +80,8 @@ std::shared_ptr<Mesh> FighterParts::MeshOf(Shape shape, Vec3 size) {
         slot = Mesh::Make(Make(shape, key), "FighterPart");
         if (Round(shape))
             slot->SetLods({{kLodShares[0], Mesh::Make(Make(shape, key, 1), "FighterPart lod1")},
-                           {kLodShares[1], Mesh::Make(Make(shape, key, 2), "FighterPart lod2")}});
+                           {kLodShares[1], Mesh::Make(Make(shape, key, 2), "FighterPart lod2")},
+                           {kLodShares[2], Mesh::Make(Make(shape, key, 3), "FighterPart lod3")}});
     }
     return slot;
 }

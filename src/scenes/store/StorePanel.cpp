@@ -5,7 +5,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/effects/CameraWindow.h"
 #include "platform/effects/ExplodedView.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -61,6 +63,9 @@ void BuildStorePanel(Scene& s, GameObject& panel, GameObject& controllerObject) 
         Panel(s, p, "InfoColumn", kLeftColumn, {0, -kBarHeight / 2}, {kColumnWidth, -kBarHeight}, kCard);
     Image& right =
         Panel(s, p, "ActionColumn", kRightColumn, {0, -kBarHeight / 2}, {kColumnWidth, -kBarHeight}, kCard);
+    Element(s, p, "StageWindow", kStretch, {0, -kBarHeight / 2}, {-2 * kColumnWidth, -kBarHeight})
+        .AddComponent<CameraWindow>()
+        .camera = stage.root->transform().Find("StageCamera")->gameObject().GetComponent<Camera>();
 
     TextButton(s, p, "BackBtn", text.back, kTopLeft, {14, -8}, {190, 76}, kSecondary, cars, "OnClickBack");
 

@@ -3,7 +3,9 @@
 // reach; the direct buttons' current ring and locks; a purchase celebrated and offered for play at once.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/Keys.h"
 #include "unit/store/StoreWorld.h"
 
@@ -79,6 +81,30 @@ TEST_F(StoreFace, APurchaseIsCelebratedAndOfferedForPlay) {
     Direct(1);
     EXPECT_FALSE(Shown(kPanel + "ActionColumn/UseItNowBtn"));
     EXPECT_TRUE(Shown(kPanel + "ActionColumn/OwnedBadge"));
+}
+
+// The stage's camera draws only the part of the screen that the solid columns and the bar leave open: its
+// edges are the columns' inner edges and the bar's lower edge. Back on the menu it sees the whole screen.
+TEST_F(StoreFace, TheStageIsDrawnOnlyWhereThePanelLeavesItOpen) {
+    Open();
+    const Camera& lens = *world->scene().Find("StoreStage/StageCamera")->GetComponent<Camera>();
+    auto box = [&](const char* name) {
+        Vec2 lo(1e9f), hi(-1e9f);
+        for (Vec3 c : RectTransform::Of(*world->scene().Find(kPanel + name)).worldCorners())
+            lo = glm::min(lo, Vec2(c)), hi = glm::max(hi, Vec2(c));
+        return Vec4(lo / Camera::screenSize(), hi / Camera::screenSize());
+    };
+    const Vec4 left = box("InfoColumn"), right = box("ActionColumn"), bar = box("TopBar");
+    const Vec4 shown = lens.shownArea;
+    EXPECT_NEAR(shown.x, left.z, 1e-4f);
+    EXPECT_NEAR(shown.z, right.x, 1e-4f);
+    EXPECT_NEAR(shown.y, 0, 1e-4f);
+    EXPECT_NEAR(shown.w, bar.y, 1e-4f);
+    EXPECT_LT(shown.x, shown.z);
+    EXPECT_LT(shown.y, shown.w);
+
+    Click(kPanel + "BackBtn");
+    EXPECT_EQ(lens.shownArea, Vec4(0, 0, 1, 1));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ protected:
     ~Draw() override {
         ImGui::DestroyContext();
         InterfaceRenderer::SetTextureMaker({});
+        InterfaceRenderer::SetSolidFiller(nullptr);
     }
 
     // One ImGui frame of the interface; the background list holds what it drew.
@@ -167,6 +168,56 @@ TEST_F(Draw, LabelsButtonTintsAndCanvasesInSortOrder) {
     EXPECT_EQ(held.VtxBuffer.Size, 6);
 }
 
+// A label's drop shadow or outline is baked into a twin of its font: the label is one layer of glyphs, as
+// many as the plain label has, whose atlas pixels hold the text in white over the dark layer. A shadow the
+// twins do not hold (another colour, another depth) is drawn as a layer of its own.
+TEST_F(Draw, ShadowsAndOutlinesAreBakedIntoOneLayerOfGlyphs) {
+    Text& label = world.Create("Label", &world.canvas().transform()).AddComponent<Text>();
+    RectTransform::Of(label.gameObject()).SetSizeDelta({400, 100});
+    label.SetText("SCORE 42");
+    label.fontSize = 32;
+    label.bold = true;
+    world.Step();
+    const int plain = Frame().VtxBuffer.Size;
+    ASSERT_GT(plain, 0);
+
+    struct Case {
+        const char* what;
+        bool shadow, outline;
+        Vec2 distance;
+        Vec4 colour;
+        int layers;
+    };
+    const Vec4 dark{0, 0, 0, Text::kShadowAlpha};
+    for (const Case& c : {Case{"the kit's shadow", true, false, {0, -2}, dark, 1},
+                          Case{"an outline", false, true, {0, -2}, dark, 1},
+                          Case{"a red shadow", true, false, {0, -2}, {1, 0, 0, 0.5f}, 2},
+                          Case{"a shadow aside", true, false, {2, -2}, dark, 2},
+                          Case{"a deep shadow", true, false, {0, -8}, dark, 2}}) {
+        label.shadow = c.shadow, label.outline = c.outline;
+        label.shadowDistance = c.distance, label.shadowColor = c.colour;
+        const ImDrawList& l = Frame();
+        EXPECT_EQ(l.VtxBuffer.Size, c.layers * plain) << c.what;
+        if (c.layers != 1) continue;
+        // Over the glyphs' quads the atlas has solid white text and pixels of the dark layer alone.
+        unsigned char* atlas = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &w, &h);
+        bool text = false, under = false;
+        for (int q = 0; q + 3 < l.VtxBuffer.Size; q += 4) {
+            const ImVec2 a = l.VtxBuffer[q].uv, b = l.VtxBuffer[q + 2].uv;
+            for (int y = static_cast<int>(a.y * h); y < static_cast<int>(b.y * h); ++y)
+                for (int x = static_cast<int>(a.x * w); x < static_cast<int>(b.x * w); ++x) {
+                    const unsigned char* p = &atlas[(y * w + x) * 4];
+                    text |= p[0] == 255 && p[3] == 255;
+                    under |= p[0] == 0 && p[3] > 100;
+                }
+        }
+        EXPECT_TRUE(text) << c.what;
+        EXPECT_TRUE(under) << c.what;
+    }
+}
+
 TEST_F(Draw, PicturesBecomeTexturesOnceAndTheInspectorDraws) {
     int made = 0;
     InterfaceRenderer::SetTextureMaker([&](const Sprite&) { return static_cast<uint64_t>(++made + 40); });
@@ -189,9 +240,98 @@ TEST_F(Draw, PicturesBecomeTexturesOnceAndTheInspectorDraws) {
     EXPECT_TRUE(textured);
     // The circle keeps its shape: 100 wide, centred in the 200-wide stick.
     auto ps = Positions(l);
-    EXPECT_TRUE(Has(ps, {50, 720}));
-    EXPECT_TRUE(Has(ps, {150, 620}));
+    EXPECT_TRUE(Has(ps, {50, 670}));
+    EXPECT_TRUE(Has(ps, {150, 670}));
+    EXPECT_TRUE(Has(ps, {100, 620}));
     EXPECT_GT(ImGui::GetDrawData()->CmdListsCount, 1);  // the inspector's window
+}
+
+// A round picture is drawn as the band it covers, not its square: every texel of a ring with any cover lies
+// in the triangles drawn, and they take far less than the square.
+TEST_F(Draw, RoundPicturesDrawOnlyTheBandTheyCover) {
+    InterfaceRenderer::SetTextureMaker([](const Sprite&) { return uint64_t{7}; });
+    for (auto sprite : {Sprite::Ring(128, 10), Sprite::Circle(128)}) {
+        Image& image = Add("Round", {0, 0}, {128, 128});
+        image.sprite = sprite;
+        world.Step();
+        const ImDrawList& l = Frame();
+        float area = 0;
+        auto inside = [&](ImVec2 p) {
+            for (int i = 0; i + 2 < l.IdxBuffer.Size; i += 3) {
+                ImVec2 a = l.VtxBuffer[l.IdxBuffer[i]].pos, b = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                       c = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+                auto side = [](ImVec2 u, ImVec2 v, ImVec2 q) {
+                    return (v.x - u.x) * (q.y - u.y) - (v.y - u.y) * (q.x - u.x);
+                };
+                float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i + 2 < l.IdxBuffer.Size; i += 3) {
+            ImVec2 a = l.VtxBuffer[l.IdxBuffer[i]].pos, b = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                   c = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+        int covered = 0, missed = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                if (sprite->pixels()[(y * 128 + x) * 4 + 3] == 0) continue;
+                ++covered;
+                // Texel rows run from the top; the image's top edge is 720 - 128 in ImGui's pixels.
+                if (!inside({static_cast<float>(x) + 0.5f, 592.f + static_cast<float>(y) + 0.5f})) ++missed;
+            }
+        EXPECT_GT(covered, 0) << sprite->name();
+        EXPECT_EQ(missed, 0) << sprite->name();
+        EXPECT_LT(area, sprite->name() == "ring" ? 0.3f * 128 * 128 : 0.82f * 128 * 128) << sprite->name();
+        image.gameObject().SetActive(false);
+    }
+}
+
+// With a filler installed, an opaque upright rectangle is a fill of the pixels its triangles would have
+// covered, in its place in the draw order; a translucent, rounded or turned one stays triangles.
+TEST_F(Draw, SolidUprightPanelsAreFillsInTheirPlace) {
+    struct Filled {
+        int x, y, w, h;
+        Vec4 colour;
+    };
+    static std::vector<Filled> filled;
+    filled.clear();
+    InterfaceRenderer::SetSolidFiller([](int x, int y, int w, int h, Vec4 colour) {
+        filled.push_back({x, y, w, h, colour});
+    });
+    Image& column = Add("Column", {0.4f, 92.6f}, {300, 535.5f});
+    column.color = {0.1f, 0.2f, 0.3f, 1};
+    Image& glass = Add("Glass", {400, 0}, {50, 50});
+    glass.color = {1, 1, 1, 0.5f};
+    Image& card = Add("Card", {500, 0}, {50, 50});
+    card.cornerRadius = 8;
+    Image& turned = Add("Turned", {600, 0}, {50, 50});
+    turned.transform().SetLocalEulerAngles({0, 0, 30});
+    Image& top = Add("Top", {0, 600}, {1280, 120});
+    top.color = {0, 0, 0, 1};
+    world.Step();
+    const ImDrawList& l = Frame();
+    int callbacks = 0;
+    for (const ImDrawCmd& c : l.CmdBuffer)
+        if (c.UserCallback) {
+            ++callbacks;
+            c.UserCallback(&l, &c);
+        } else if (callbacks == 1) {
+            EXPECT_GT(c.ElemCount, 0u) << "the others lie between the two fills";
+        }
+    ASSERT_EQ(filled.size(), 2u);
+    EXPECT_EQ(callbacks, 2);
+    // Pixels 0-299 across (centres 0.5 to 299.5 lie in 0.4-300.4), rows 93-627 from the bottom.
+    EXPECT_EQ(filled[0].x, 0);
+    EXPECT_EQ(filled[0].w, 300);
+    EXPECT_EQ(filled[0].y, 93);
+    EXPECT_EQ(filled[0].h, 535);
+    EXPECT_EQ(filled[0].colour, column.color);
+    EXPECT_EQ(filled[1].y, 600);
+    EXPECT_EQ(filled[1].h, 120);
+    // The translucent, the rounded and the turned one are still triangles.
+    EXPECT_GT(l.VtxBuffer.Size, 3 * 4);
 }
 
 }  // namespace
