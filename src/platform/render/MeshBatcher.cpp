@@ -11,10 +11,20 @@
 namespace sq {
 
 namespace {
-// What a run shares: the picture, for a textured material; an untextured one's colours go with each object,
-// so objects of one mesh in different colours still draw together.
-const Material* StateOf(const Material* m) {
-    return m && m->texture ? m : nullptr;
+// What a run shares: the picture, for a textured material, and whether it mirrors the probe (a shader of its
+// own, so the rest never pays for the cube's lookup); an untextured one's colours go with each object, so
+// objects of one mesh in different colours still draw together.
+struct State {
+    const Material* picture;
+    bool mirrors;
+    bool operator==(const State&) const = default;
+    bool operator<(const State& o) const {
+        return picture != o.picture ? picture < o.picture : mirrors < o.mirrors;
+    }
+};
+State StateOf(const Material* m) {
+    if (!m) return {nullptr, false};
+    return {m->texture ? m : nullptr, m->reflectivity > 0};
 }
 }  // namespace
 
@@ -50,7 +60,7 @@ int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useM
     });
 
     int calls = 0;
-    const Material* current = nullptr;
+    State current{};
     ShaderProgram* program = nullptr;
     for (const Run& run : runs_) {
         const Item& head = items_[run.begin];

@@ -29,6 +29,9 @@ namespace sq {
 
 namespace {
 
+// The sun and the sky light a pixel as they light its corners: the city's faces are flat, so that is the
+// same, and on the fighters' rounded parts the difference does not show; only the shadow, the fog and the
+// probe's reflection are worked out for every pixel, which is what a software rasteriser pays for.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,10 +43,20 @@ uniform vec4 uEmissions[MODELS];  // the glow, and in w how much the surface mir
 uniform mat4 uWorldToClip;
 uniform mat4 uLightClip;
 uniform vec2 uUvScale;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uShadowBias;
+uniform vec3 uEye;
 out vec2 vUv;
-out vec3 vWorld;
-out vec3 vShadow;
+out vec3 vAmbient;  // what the sky and the ground give
+out vec3 vSun;      // what the sun gives where nothing shades it
+out vec3 vShadow;   // where in the sun's map, and the depth to compare, less the bias
+out vec3 vFromEye;
+#ifdef MIRROR
+out vec3 vNormal;
+#endif
 flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out float vMirror;
@@ -56,41 +69,48 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     // For a scaled and turned part, M * (n / s^2) points the way its inverse transpose would, at no inverse.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-8))));
+    float facing = max(dot(n, uToLight), 0.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vSun = uLightColor * facing;
     vUv = aUv * uUvScale;
-    vWorld = world.xyz;
     vShadow = (uLightClip * world).xyz * 0.5 + 0.5;
+    // Faces turned from the sun need more offset to keep from shadowing themselves.
+    vShadow.z -= uShadowBias * (1.0 + 2.0 * (1.0 - facing));
+    vFromEye = world.xyz - uEye;
+#ifdef MIRROR
+    vNormal = n;
+#endif
     gl_Position = uWorldToClip * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
-in vec3 vWorld;
+in vec3 vAmbient;
+in vec3 vSun;
 in vec3 vShadow;
+in vec3 vFromEye;
+#ifdef MIRROR
+in vec3 vNormal;
+#endif
 flat in vec4 vColor;
 flat in vec3 vEmission;
 flat in float vMirror;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform float uShadowOn;
 uniform float uShadowStrength;
-uniform float uShadowBias;
-uniform vec3 uEye;
 uniform int uFogMode;
-uniform vec3 uFogParams;
+uniform vec2 uFogLinear;  // linear fog's clear share is x - distance * y
+uniform float uFogSquared;  // exponential fog's is 2^-(uFogSquared * distance^2)
 uniform vec3 uFogColor;
+#ifdef MIRROR
 uniform samplerCube uProbe;
-uniform float uReflect;  // 1 where the probe's picture is there to mirror
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float mirror = uReflect * vMirror;
+    float mirror = vMirror;
 #ifdef TEXTURED
     // A picture's alpha marks what of it mirrors (the glass of painted windows), not what shows through.
     vec4 picture = texture(uTexture, vUv);
@@ -101,27 +121,26 @@ void main() {
     // rasteriser's cost of a pixel.
     vec4 base = vColor;
 #endif
-    float facing = max(dot(n, uToLight), 0.0);
     float lit = 1.0;
-    if (uShadowOn > 0.5 && facing > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-        float bias = uShadowBias * (1.0 + 2.0 * (1.0 - facing));
-        lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias)));
-    }
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 c = base.rgb * (ambient + uLightColor * facing * lit) + vEmission;
-    vec3 fromEye = vWorld - uEye;
-    float d = length(fromEye);
+    if (uShadowOn > 0.5 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0))))
+        lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+    vec3 c = base.rgb * (vAmbient + vSun * lit) + vEmission;
+    float d2 = dot(vFromEye, vFromEye);
+#ifdef MIRROR
+    // A shader of its own: a software rasteriser runs both sides of a branch, so the cube's lookup would cost
+    // every pixel of the city, mirroring or not.
     if (mirror > 0.0) {
         // The probe's picture of the street, stronger where the surface is seen edge on. A cube map is looked
         // up by direction alone, so the reflected ray needs no normalising.
-        float along = dot(fromEye, n);
-        float edgeOn = 1.0 - clamp(-along / max(d, 1e-4), 0.0, 1.0);
+        vec3 n = normalize(vNormal);
+        float along = dot(vFromEye, n);
+        float edgeOn = 1.0 - clamp(-along * inversesqrt(max(d2, 1e-8)), 0.0, 1.0);
         float grazing = edgeOn * edgeOn * edgeOn;
-        c = mix(c, texture(uProbe, fromEye - 2.0 * along * n).rgb, mirror * (0.35 + 0.65 * grazing));
+        c = mix(c, texture(uProbe, vFromEye - 2.0 * along * n).rgb, mirror * (0.35 + 0.65 * grazing));
     }
+#endif
     if (uFogMode != 0) {
-        float clear = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
-                                    : exp(-(uFogParams.z * d) * (uFogParams.z * d));
+        float clear = uFogMode == 1 ? clamp(uFogLinear.x - sqrt(d2) * uFogLinear.y, 0.0, 1.0) : exp2(-uFogSquared * d2);
         c = mix(uFogColor, c, clear);
     }
     fragColor = vec4(c, base.a);
@@ -213,10 +232,17 @@ bool Renderer::Init(std::string& error) {
     // The objects one call draws: the batcher's copies of a mesh, each with its matrix.
     const std::string models = "#define MODELS " + std::to_string(MeshBatcher::kCopies) + "\n";
     const std::string meshVertex = models + kMeshVertex;
-    if (!meshShaders_[0]->Build("mesh", meshVertex, kMeshFragment, error) ||
-        !meshShaders_[1]->Build("textured mesh", meshVertex,
-                                std::string("#define TEXTURED\n") + kMeshFragment, error) ||
-        !depthShader_->Build("shadow", models + kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
+    const char* names[] = {"mesh", "textured mesh", "mirroring mesh", "mirroring textured mesh"};
+    for (int i = 0; i < 4; ++i) {
+        std::string vertex = meshVertex, fragment = kMeshFragment;
+        if (i & 2) vertex.insert(0, "#define MIRROR\n"), fragment.insert(0, "#define MIRROR\n");
+        if (i & 1) fragment.insert(0, "#define TEXTURED\n");
+        if (!meshShaders_[i]->Build(names[i], vertex, fragment, error)) {
+            GpuContext::End();
+            return false;
+        }
+    }
+    if (!depthShader_->Build("shadow", models + kDepthVertex, kDepthFragment, error) || !sky_->Init(error) ||
         !particles_->Init(error)) {
         GpuContext::End();
         return false;
@@ -297,6 +323,9 @@ void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worl
         }
     }
     const Light* sun = pass.sun;
+    const float fogRange = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
+    const Vec2 fogLinear(settings.fogEndDistance / fogRange, 1.f / fogRange);
+    const float fogSquared = settings.fogDensity * settings.fogDensity * 1.44269504f;  // log2(e)
     for (auto& shader : meshShaders_) {
         ShaderProgram& s = *shader;
         s.Use();
@@ -311,12 +340,12 @@ void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worl
         s.Set("uShadowBias", sun ? std::clamp(sun->shadowBias, 0.f, 0.05f) : 0.f);
         s.Set("uEye", eyePos);
         s.Set("uFogMode", settings.fog ? (settings.fogMode == FogMode::Linear ? 1 : 2) : 0);
-        s.Set("uFogParams", Vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+        s.Set("uFogLinear", fogLinear);
+        s.Set("uFogSquared", fogSquared);
         s.Set("uFogColor", settings.fogColor);
         s.Set("uTexture", 0);
         s.Set("uShadowMap", 1);
-        s.Set("uProbe", 2);
-        s.Set("uReflect", reflections ? 1.f : 0.f);
+        if (&shader >= &meshShaders_[2]) s.Set("uProbe", 2);
     }
     shadowMap_->BindTexture(1);
     // While a face of the probe is drawn its cube is not bound: a texture read while it is drawn into is a
@@ -327,7 +356,7 @@ void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worl
         ProbeCube::Unbind(2);
     ShaderProgram* inUse = nullptr;
     stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
-        ShaderProgram& s = *meshShaders_[m->texture ? 1 : 0];
+        ShaderProgram& s = *meshShaders_[(m->texture ? 1 : 0) + (reflections && m->reflectivity > 0 ? 2 : 0)];
         if (inUse != &s) s.Use(), inUse = &s;
         if (m->texture) {
             s.Set("uUvScale", m->textureScale);

@@ -72,7 +72,7 @@ private:
     bool ready_ = false;
     bool profiling_ = false;
     RenderStats stats_;
-    std::unique_ptr<ShaderProgram> meshShaders_[2];  // flat colour, textured
+    std::unique_ptr<ShaderProgram> meshShaders_[4];  // flat colour, textured, and each mirroring the probe
     std::unique_ptr<ShaderProgram> depthShader_;
     std::unique_ptr<MeshBatcher> batcher_;
     std::unique_ptr<ShadowMap> shadowMap_, staticShadow_;
