@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/app/DebugView.h"
 #include "platform/app/WindowDriver.h"
 #include "platform/core/Log.h"
+#include "platform/render/RasterThreads.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/SolidFill.h"
 #include "platform/render/Texture.h"
@@ -43,6 +45,20 @@ void ApplyRenderScaleSettings() {
     rs.SetDynamic(dynamic != "off");
 }
 
+// "RasterThreads" from the settings file, for a window of that size; a bad value is named in the log and
+// "auto" taken.
+void ApplyRasterThreadsSetting(int width, int height) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::string text = Settings::Get("RasterThreads");
+    int count = RasterThreads::ForWindow(width, height, cores);
+    if (!RasterThreads::Parse(text, width, height, cores, count))
+        Log::Error(
+            "setting \"RasterThreads\": expected \"auto\", \"driver\" or a whole number from 1 to 64, got "
+            "\"{}\"",
+            text);
+    RasterThreads::Apply(count);
+}
+
 void DrawRenderScaleControls() {
     RenderScale& rs = RenderScale::Get();
     float choice = rs.choice();
@@ -57,6 +73,7 @@ void DrawRenderScaleControls() {
 
 void InstallInterface(WindowDriver& driver) {
     ApplyRenderScaleSettings();
+    ApplyRasterThreadsSetting(driver.options().width, driver.options().height);
     Inspector::SetSettingsSection(&DrawRenderScaleControls);
     driver.SetInterfaceHooks(
         [] {

@@ -6,11 +6,13 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -392,11 +394,12 @@ void WindowDriver::Impl::Pace(Uint64 frameStart) {
     if (target <= 0) return;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 due = frameStart + frequency / static_cast<Uint64>(target);
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
-        double ms = static_cast<double>(due - now) * 1000.0 / static_cast<double>(frequency);
-        if (ms > 2.0)
-            SDL_Delay(static_cast<Uint32>(ms - 1.0));  // sleep most of it, spin the last millisecond
-    }
+    // One sleep to the moment: the kernel wakes the thread within a few tens of microseconds of it, while
+    // spinning through the last millisecond would cost the main thread that millisecond of CPU every frame.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < due)
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(static_cast<double>(due - now) / static_cast<double>(frequency)));
 }
 
 WindowDriver::WindowDriver(WindowOptions options) : impl_(std::make_unique<Impl>()) {
@@ -404,6 +407,10 @@ WindowDriver::WindowDriver(WindowOptions options) : impl_(std::make_unique<Impl>
 }
 
 WindowDriver::~WindowDriver() = default;
+
+const WindowOptions& WindowDriver::options() const {
+    return impl_->options;
+}
 
 void WindowDriver::SetInterfaceHooks(std::function<void()> setup, std::function<void(Scene&, Vec2)> draw) {
     impl_->interfaceSetup = std::move(setup);

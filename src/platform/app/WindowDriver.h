@@ -27,6 +27,7 @@ class WindowDriver {
 public:
     explicit WindowDriver(WindowOptions options = {});
     ~WindowDriver();
+    const WindowOptions& options() const;
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 

@@ -1,0 +1,48 @@
+#include "platform/render/RasterThreads.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace sq::RasterThreads {
+
+namespace {
+constexpr long kPixelsPerThread = 200'000;
+constexpr int kMost = 64;
+}  // namespace
+
+int ForWindow(int width, int height, unsigned cores) {
+    const long pixels = static_cast<long>(std::max(width, 1)) * std::max(height, 1);
+    const long wanted = 1 + (pixels + kPixelsPerThread - 1) / kPixelsPerThread;
+    const long count = std::clamp<long>(wanted, 2, kMost);
+    return static_cast<int>(cores > 0 ? std::min<long>(count, cores) : count);
+}
+
+bool Parse(std::string_view text, int width, int height, unsigned cores, int& out) {
+    if (text == "auto") {
+        out = ForWindow(width, height, cores);
+        return true;
+    }
+    if (text == "driver") {
+        out = 0;
+        return true;
+    }
+    int n = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || n < 1 || n > kMost)
+        return false;
+    out = n;
+    return true;
+}
+
+void Apply(int count) {
+#ifndef __EMSCRIPTEN__
+    const char* given = std::getenv("LP_NUM_THREADS");
+    if (count > 0 && (!given || !*given)) setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
+#else
+    (void)count;  // the browser draws with its own
+#endif
+}
+
+}  // namespace sq::RasterThreads

@@ -1,0 +1,28 @@
+#pragma once
+#include <string_view>
+
+namespace sq {
+
+// How many threads a software rasteriser (Mesa's llvmpipe) draws with. By default it starts one for every
+// core, and on a machine with many cores most of them spend the frame waking, waiting and fetching the same
+// shadow map and textures into their own caches: at 1280x720 fifteen threads cost about half as much CPU
+// again as six for the same frame rate. The "RasterThreads" setting: "auto" fits the count to the window's
+// pixels, "driver" leaves it to the driver, a whole number from 1 to 64 fixes it. A count given to the
+// process in LP_NUM_THREADS always wins, and GPU drivers never read it.
+namespace RasterThreads {
+
+// "auto": one thread for every 200,000 pixels of the window and one more, at least two, never more than
+// `cores` (0: not known).
+int ForWindow(int width, int height, unsigned cores);
+
+// The setting's count for a window of that size: 0 for "driver"; false (and `out` unchanged) for anything
+// but "auto", "driver" or a whole number from 1 to 64.
+bool Parse(std::string_view text, int width, int height, unsigned cores, int& out);
+
+// Hands `count` to the driver before its first context is made; nothing for 0 or when the process was
+// given its own count.
+void Apply(int count);
+
+}  // namespace RasterThreads
+
+}  // namespace sq

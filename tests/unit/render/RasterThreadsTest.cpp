@@ -1,0 +1,75 @@
+// How many threads the software rasteriser is given for a window, and the setting that chooses it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/render/RasterThreads.h"
+
+namespace sq {
+namespace {
+
+TEST(RasterThreads, FollowTheWindowsPixelsWithinTheCores) {
+    struct Case {
+        int width, height;
+        unsigned cores;
+        int threads;
+    };
+    for (const Case& c : std::vector<Case>{{915, 412, 15, 3},
+                                           {1280, 720, 15, 6},
+                                           {1920, 1080, 15, 12},
+                                           {2400, 1080, 15, 14},
+                                           {1280, 720, 2, 2},  // never more than the cores
+                                           {1280, 720, 1, 1},
+                                           {64, 64, 15, 2},      // never fewer than two
+                                           {7680, 4320, 0, 64},  // cores unknown: at most 64
+                                           {0, -5, 15, 2}}) {    // a window not yet sized
+        EXPECT_EQ(RasterThreads::ForWindow(c.width, c.height, c.cores), c.threads)
+            << c.width << "x" << c.height << " on " << c.cores;
+    }
+}
+
+TEST(RasterThreads, SettingTakesAutoDriverOrAWholeCount) {
+    struct Case {
+        std::string text;
+        bool ok;
+        int count;
+    };
+    for (const Case& c : std::vector<Case>{{"auto", true, 6},
+                                           {"driver", true, 0},
+                                           {"4", true, 4},
+                                           {"64", true, 64},
+                                           {"0", false, -1},
+                                           {"65", false, -1},
+                                           {"-3", false, -1},
+                                           {"4.5", false, -1},
+                                           {" 4", false, -1},
+                                           {"+4", false, -1},
+                                           {"", false, -1},
+                                           {"Auto", false, -1}}) {
+        int out = -1;
+        EXPECT_EQ(RasterThreads::Parse(c.text, 1280, 720, 15, out), c.ok) << c.text;
+        EXPECT_EQ(out, c.count) << c.text;
+    }
+}
+
+TEST(RasterThreads, ACountGivenToTheProcessWins) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before ? before : "";
+    setenv("LP_NUM_THREADS", "9", 1);
+    RasterThreads::Apply(3);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "9");
+    unsetenv("LP_NUM_THREADS");
+    RasterThreads::Apply(0);  // "driver": nothing is set
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+    RasterThreads::Apply(5);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+    if (before)
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
+}
+
+}  // namespace
+}  // namespace sq
