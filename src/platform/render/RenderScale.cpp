@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Format.h"
+#include "platform/core/Trace.h"
 
 namespace sq {
 
@@ -48,6 +49,7 @@ void RenderScale::Feed(double workMs, double budgetMs) {
         --settle_;
         return;
     }
+    const float was = current_;
     if (average_ > budgetMs * kTooSlow && current_ > kLowest) {
         current_ = std::max(kLowest, current_ - kStep);
         settle_ = kSettleDown;
@@ -55,6 +57,8 @@ void RenderScale::Feed(double workMs, double budgetMs) {
         current_ = std::min(choice_, current_ + kStep);
         settle_ = kSettleUp;
     }
+    if (current_ != was)
+        Trace::Emit("render_scale", {{"scale", std::round(static_cast<double>(current_) * 100.0) / 100.0}});
 }
 
 }  // namespace sq

@@ -1,10 +1,14 @@
 // The render scale from the settings file and the dynamic resolution that holds the frame rate.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/core/Trace.h"
 #include "platform/render/RenderScale.h"
+#include "support/TempDir.h"
 
 namespace sq {
 namespace {
@@ -52,6 +56,26 @@ TEST(DynamicResolution, StepsDownToTheFloorWhileSlowAndBackUpToTheChoiceWithRoom
     EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 0.8), RenderScale::kLowest) << "inside the band: the scale holds";
     EXPECT_FLOAT_EQ(SettleAt(rs, kBudget * 0.3), 0.9f) << "never above the player's choice";
     EXPECT_FALSE(rs.atLowest());
+}
+
+TEST(DynamicResolution, TracesEachStepItTakesAndNothingWhileItHolds) {
+    test::TempDir dir;
+    const std::string file = dir.File("trace.jsonl");
+    ASSERT_TRUE(Trace::Open(file));
+    RenderScale rs;
+    rs.SetChoice(0.7f);
+    rs.SetDynamic(true);
+    SettleAt(rs, kBudget * 2);
+    SettleAt(rs, kBudget * 0.8);
+    SettleAt(rs, kBudget * 0.3);
+    Trace::Close();
+    std::vector<double> scales;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "render_scale") scales.push_back(event["scale"]);
+    }
+    EXPECT_EQ(scales, (std::vector<double>{0.65, 0.6, 0.55, 0.5, 0.55, 0.6, 0.65, 0.7}));
 }
 
 TEST(DynamicResolution, OffKeepsThePlayersChoiceWhateverTheFrames) {
