@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/app/DebugView.h"
@@ -48,7 +47,7 @@ void ApplyRenderScaleSettings() {
 // "RasterThreads" from the settings file, for a window of that size; a bad value is named in the log and
 // "auto" taken.
 void ApplyRasterThreadsSetting(int width, int height) {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = RasterThreads::CoresAvailable();
     const std::string text = Settings::Get("RasterThreads");
     int count = RasterThreads::ForWindow(width, height, cores);
     if (!RasterThreads::Parse(text, width, height, cores, count))

@@ -4,6 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace sq::RasterThreads {
 
@@ -34,6 +39,16 @@ bool Parse(std::string_view text, int width, int height, unsigned cores, int& ou
         return false;
     out = n;
     return true;
+}
+
+unsigned CoresAvailable() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
 }
 
 void Apply(int count) {

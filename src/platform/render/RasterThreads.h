@@ -19,6 +19,10 @@ int ForWindow(int width, int height, unsigned cores);
 // but "auto", "driver" or a whole number from 1 to 64.
 bool Parse(std::string_view text, int width, int height, unsigned cores, int& out);
 
+// The cores this process may run on (its affinity, so a process pinned to two cores of a large machine
+// counts two); 0 when not known.
+unsigned CoresAvailable();
+
 // Hands `count` to the driver before its first context is made; nothing for 0 or when the process was
 // given its own count.
 void Apply(int count);

@@ -1,6 +1,10 @@
 // How many threads the software rasteriser is given for a window, and the setting that chooses it.
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -53,6 +57,22 @@ TEST(RasterThreads, SettingTakesAutoDriverOrAWholeCount) {
         EXPECT_EQ(out, c.count) << c.text;
     }
 }
+
+#ifdef __linux__
+TEST(RasterThreads, CountsTheCoresTheProcessIsPinnedTo) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(RasterThreads::CoresAvailable(), static_cast<unsigned>(CPU_COUNT(&all)));
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(RasterThreads::CoresAvailable(), 1u);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+}
+#endif
 
 TEST(RasterThreads, ACountGivenToTheProcessWins) {
     const char* before = std::getenv("LP_NUM_THREADS");
