@@ -486,8 +486,12 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     Vec3 clear = camera->clearFlags == CameraClear::Sky ? sky.horizonColor : Vec3(camera->backgroundColor);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A view drawn at half the window's size has half the pixels across an object, so the object takes the
+    // shape it would at twice the distance: the same number of sides to a pixel.
     const float tanHalfFov = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.f, 179.f)) * 0.5f);
-    DrawOpaque(scene, pass, worldToClip, eyePos, tanHalfFov, probe && probeCube_->captured(), 0.f);
+    const float drawnScale = static_cast<float>(height) / static_cast<float>(windowHeight);
+    DrawOpaque(scene, pass, worldToClip, eyePos, tanHalfFov / std::max(drawnScale, 0.1f),
+               probe && probeCube_->captured(), 0.f);
     stats_.visible = static_cast<int>(batcher_->size());
     stats_.opaqueMs = timer.Lap();
 
