@@ -9,7 +9,9 @@ Each view is played twice under a display of its own (Xvfb, so Mesa's software r
   gameplay  the gameplay scene of --level with the bot, seed 1
   store     the menu scene with Play clicked: the store's turntable and panel
 Figures: fps (frames over wall seconds; the gameplay scene holds itself to 60), cpu_ms (CPU of every thread of
-the process a frame, the driver's raster threads included) and main_ms (the main thread alone). With several
+the process a frame, the driver's raster threads included), main_ms (the main thread alone) and scale_end (the
+share of the window the 3D view was drawn at when the long run ended, from the trace's render_scale lines;
+null when dynamic resolution never moved it: figures compare the work only at one scale). With several
 GAMEs (say a build of main beside yours) the runs alternate, GAME by GAME and round by round, so a busy machine
 weighs on each the same; --cores pins every run to the same cores (taskset). --data gives every GAME the same
 designer files (say a copy whose settings.json turns "DynamicResolution" off, so that two builds are measured
@@ -62,6 +64,20 @@ def play(cmd, env):
     return wall, cpu, main_ticks / os.sysconf('SC_CLK_TCK')
 
 
+def last_render_scale(trace):
+    """The share of the window the 3D view was drawn at when the run ended, as dynamic resolution last set
+    it; None when it never moved from the setting."""
+    scale = None
+    try:
+        with open(trace) as f:
+            for line in f:
+                if '"render_scale"' in line:
+                    scale = json.loads(line).get('scale', scale)
+    except OSError:
+        pass
+    return scale
+
+
 def command(game, view, a, frames, tmp):
     cmd = [game, '--size', a.size, '--frames', str(frames), '--seed', '1', '--log-level', 'off',
            '--prefs', os.path.join(tmp, f'prefs-{view}.json')]
@@ -107,13 +123,15 @@ def main():
                 for view in views:
                     for game in a.games:
                         short = play(command(game, view, a, a.short, tmp), env)
-                        long = play(command(game, view, a, a.long, tmp), env)
+                        trace = os.path.join(tmp, 'trace.jsonl')
+                        long = play(command(game, view, a, a.long, tmp) + ['--trace', trace], env)
                         frames = a.long - a.short
                         wall, cpu, main_cpu = (long[i] - short[i] for i in range(3))
                         print(json.dumps({'game': game, 'view': view, 'round': r, 'size': a.size,
                                           'level': a.level if view == 'gameplay' else None, 'frames': frames,
                                           'fps': round(frames / wall, 1), 'cpu_ms': round(cpu * 1000 / frames, 1),
                                           'main_ms': round(main_cpu * 1000 / frames, 1),
+                                          'scale_end': last_render_scale(trace),
                                           'load': round(os.getloadavg()[0], 1)}), flush=True)
     finally:
         xvfb.terminate()
