@@ -112,13 +112,19 @@ void ContactTracker::CallSide(Collider& self, Collider& other, uint8_t hook, F&&
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
         objects[1] = &rb->gameObject();
     for (GameObject* o : objects) {
-        if (!o) continue;
+        if (!o || (o->unusedHooks_ & hook)) continue;
+        bool noneWanted = true;
         for (size_t k = 0; k < o->components().size(); ++k) {
             Behaviour* b = o->components()[k]->AsBehaviour();
-            if (!b || (b->unusedHooks_ & hook) || !b->isActiveAndEnabled() || b->isDestroyed()) continue;
-            call(*b);
-            if (!Live(self) || !Live(other)) return;
+            if (!b || (b->unusedHooks_ & hook)) continue;
+            if (b->isActiveAndEnabled() && !b->isDestroyed()) {
+                call(*b);
+                if (!Live(self) || !Live(other)) return;
+            }
+            noneWanted &= (b->unusedHooks_ & hook) != 0;  // it may have just been found empty
         }
+        // An enemy's body meets other enemies' fists every step; most of its behaviours handle no contact.
+        if (noneWanted) o->unusedHooks_ |= hook;
     }
 }
 
