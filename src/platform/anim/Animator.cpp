@@ -377,9 +377,16 @@ void Animator::Rebind() {
 void Animator::RefreshBindings() {
     const bool retry = --retryIn_ <= 0;
     if (retry) retryIn_ = kRetryFrames;
+    // A found child below this object can only have moved if something in the subtree got another parent.
+    const uint32_t links = transform().linkStamp();
+    if (!retry && links == linksSeen_ && !strayTargets_) return;
+    linksSeen_ = links;
+    strayTargets_ = false;
     for (Binding& b : bindings_) {
         if (Transform* t = b.target.get()) {
             if (t->parent() != b.parent) ResolveBinding(b);  // moved: the path may name another child now
+            // One that left with an ancestor is still posed, and no longer seen by the stamp.
+            if (Transform* now = b.target.get(); now && !now->IsChildOf(transform())) strayTargets_ = true;
             continue;
         }
         if (!retry) continue;

@@ -119,7 +119,9 @@ private:
     std::vector<Binding> bindings_;
     std::vector<PropertyBinding> properties_;
     bool bound_ = false;
-    int retryIn_ = 0;  // frames until children not found are looked for again
+    int retryIn_ = 0;            // frames until children not found are looked for again
+    uint32_t linksSeen_ = 0;     // this object's linkStamp() when the bindings were last checked
+    bool strayTargets_ = false;  // a posed child hangs outside this object's subtree now
 
     Playing current_, source_;
     bool fading_ = false, fadeFromSnapshot_ = false;

@@ -24,6 +24,7 @@ GameObject::~GameObject() {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     c->name = name;
+    unusedHooks_ = 0;
     Component& ref = *c;
     if (auto* t = dynamic_cast<Transform*>(&ref); t && !transform_) transform_ = t;
     components_.push_back(std::move(c));

@@ -55,6 +55,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class ContactTracker;
     GameObject(Scene& scene, std::string name);
     GameObject(Scene& scene, const GameObject& original);  // Instantiate's copy of the object itself
     void AttachComponent(std::unique_ptr<Component> c);
@@ -69,6 +70,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    // Behaviour hooks that every behaviour here was found to leave empty: a behaviour's empty hooks stay
+    // empty, so only a new component can make one wanted again.
+    uint8_t unusedHooks_ = 0;
 };
 
 namespace detail {

@@ -51,6 +51,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         o.transform().parent_ = parent;
         parent->children_.push_back(&o.transform());
+        o.transform().NoteLinkChange();
     }
     o.activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
     if (building_) pendingAwake_.push_back(&o);
@@ -109,6 +110,7 @@ GameObject& Scene::Instantiate(const GameObject& original, std::optional<Vec3> p
     if (parent) {
         root.transform_->parent_ = parent;
         parent->children_.push_back(root.transform_);
+        root.transform_->NoteLinkChange();
     }
     if (position) root.transform_->SetPosition(*position);
     if (rotation) root.transform_->SetRotation(*rotation);

@@ -130,8 +130,13 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
     SetRotation(math::LookRotation(dir, worldUp));
 }
 
+void Transform::NoteLinkChange() {
+    for (Transform* t = this; t; t = t->parent_) ++t->linkStamp_;
+}
+
 void Transform::Unlink() {
     if (!parent_) return;
+    NoteLinkChange();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -149,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Unlink();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    NoteLinkChange();
     dirty_ = false;  // force the walk below to reach every descendant
     MarkDirty();
     if (worldPositionStays) {
@@ -210,6 +216,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    NoteLinkChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -51,6 +51,10 @@ public:
     // Changes whenever the world pose may have changed since it was last read (the transform itself, an
     // ancestor, or its parent); the same number means the same localToWorldMatrix().
     uint32_t poseStamp() const { return poseStamp_; }
+    // Changes whenever this transform or one below it gets another parent or another place among its
+    // siblings (a child made, moved, reordered or destroyed); the same number means every transform of the
+    // subtree still hangs where it did.
+    uint32_t linkStamp() const { return linkStamp_; }
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -76,6 +80,7 @@ private:
     void MarkDirty();
     void Recompute() const;
     void Unlink();
+    void NoteLinkChange();  // this transform and its ancestors
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -85,6 +90,7 @@ private:
 
     mutable bool dirty_ = true;
     uint32_t poseStamp_ = 0;
+    uint32_t linkStamp_ = 0;
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_{1, 0, 0, 0};
 };

@@ -70,6 +70,7 @@ void ContactTracker::EndStep() {
 
     // Both lists are sorted by key: walk them together.
     size_t i = 0, j = 0, curCount = cur_.size();
+    bool keptAsleep = false;
     while (i < prev_.size() || j < curCount) {
         if (j < curCount && (i == prev_.size() || cur_[j] < prev_[i])) {
             const Pair& p = cur_[j++];
@@ -87,6 +88,7 @@ void ContactTracker::EndStep() {
                 // Bullet stops refreshing a pair whose sides both sleep; it still touches.
                 cur_.push_back(p);
                 cur_.back().manifold = nullptr;
+                keptAsleep = true;
             }
         } else {
             const Pair& p = cur_[j++];
@@ -94,7 +96,7 @@ void ContactTracker::EndStep() {
             if (p.trigger) events_.push_back({Kind::Stay, p.a, p.b, -1});
         }
     }
-    std::sort(cur_.begin(), cur_.end());
+    if (keptAsleep) std::sort(cur_.begin(), cur_.end());  // the kept pairs went on the end
     for (Pair& p : cur_) p.manifold = nullptr;
     prev_.swap(cur_);
     cur_.clear();
@@ -110,13 +112,19 @@ void ContactTracker::CallSide(Collider& self, Collider& other, uint8_t hook, F&&
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
         objects[1] = &rb->gameObject();
     for (GameObject* o : objects) {
-        if (!o) continue;
+        if (!o || (o->unusedHooks_ & hook)) continue;
+        bool noneWanted = true;
         for (size_t k = 0; k < o->components().size(); ++k) {
             Behaviour* b = o->components()[k]->AsBehaviour();
-            if (!b || (b->unusedHooks_ & hook) || !b->isActiveAndEnabled() || b->isDestroyed()) continue;
-            call(*b);
-            if (!Live(self) || !Live(other)) return;
+            if (!b || (b->unusedHooks_ & hook)) continue;
+            if (b->isActiveAndEnabled() && !b->isDestroyed()) {
+                call(*b);
+                if (!Live(self) || !Live(other)) return;
+            }
+            noneWanted &= (b->unusedHooks_ & hook) != 0;  // it may have just been found empty
         }
+        // An enemy's body meets other enemies' fists every step; most of its behaviours handle no contact.
+        if (noneWanted) o->unusedHooks_ |= hook;
     }
 }
 

@@ -203,5 +203,38 @@ TEST_F(Poses, ChildrenMadeLaterOrReplacedAreFound) {
     EXPECT_FALSE(Log::Contains("no such child"));
 }
 
+TEST_F(Poses, AMovedChildIsLetGoOnTheNextFrame) {
+    // The path names the first ArmR under Body; the clip holds it at 2.
+    ctl->AddState("High", HoldClip("High", 2));
+    MakeRig();
+    Transform& body = *rig->transform().Find("Body");
+    Transform& spare = w.Create("ArmR", &body).transform();
+    w.Step(2);
+    ASSERT_FLOAT_EQ(ArmY(), 2.f);
+    ASSERT_FLOAT_EQ(spare.localPosition().y, 0.f);
+
+    arm->SetParent(&rig->transform());
+    arm->SetLocalPosition({0, -1, 0});
+    w.Step();  // well inside the half second after which missing children are looked for again
+    EXPECT_FLOAT_EQ(ArmY(), -1.f);
+    EXPECT_FLOAT_EQ(spare.localPosition().y, 2.f);
+}
+
+TEST_F(Poses, AChildThatLeftWithItsParentIsStillPosedUntilItMoves) {
+    ctl->AddState("High", HoldClip("High", 2));
+    MakeRig();
+    Transform& body = *rig->transform().Find("Body");
+    GameObject& elsewhere = w.Create("Elsewhere");
+    w.Step(2);
+    body.SetParent(&elsewhere.transform());  // the arm keeps its parent, so it stays posed
+    arm->SetLocalPosition({0, -1, 0});
+    w.Step();
+    EXPECT_FLOAT_EQ(ArmY(), 2.f);
+    arm->SetParent(&elsewhere.transform());  // now it has moved, away from anything the rig can see
+    arm->SetLocalPosition({0, -1, 0});
+    w.Step();
+    EXPECT_FLOAT_EQ(ArmY(), -1.f);
+}
+
 }  // namespace
 }  // namespace sq::test

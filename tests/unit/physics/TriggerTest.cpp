@@ -232,5 +232,28 @@ TEST(TriggerTags, OtherSideTagReachesTheHandler) {
     EXPECT_EQ(seen, "Car1");
 }
 
+TEST(TriggerHandlers, OneAddedAfterManyStepsWithoutAnyGetsTheNextEvents) {
+    // Both sides start with no contact handler at all, so every Stay finds nobody for a while; the car's
+    // collider hangs below its body, whose object is the second place a handler is looked for.
+    g_events.clear();
+    GameObject* zone = nullptr;
+    GameObject* car = nullptr;
+    test::TestWorld w([&](Scene& s) {
+        zone = &MakeBox(s, "zone", Vec3(0), Vec3(2), true);
+        zone->AddComponent<test::StepCounter>();
+        car = &s.CreateGameObject("car");
+        car->AddComponent<Rigidbody>().SetIsKinematic(true);
+        car->AddComponent<test::StepCounter>();
+        MakeBox(s, "bumper", Vec3(0, 0, 0.5f), Vec3(1), false, &car->transform());
+    });
+    w.Step(30);
+    ASSERT_TRUE(g_events.empty());
+    zone->AddComponent<Probe>();
+    car->AddComponent<Probe>();
+    w.Step(3);  // at least one physics step
+    EXPECT_GT(CountEvents("zone=bumper"), 0);
+    EXPECT_GT(CountEvents("car=zone"), 0);
+}
+
 }  // namespace
 }  // namespace sq
