@@ -48,13 +48,16 @@ void ApplyRenderScaleSettings() {
 // "auto" taken.
 void ApplyRasterThreadsSetting(int width, int height) {
     const unsigned cores = RasterThreads::CoresAvailable();
+    const bool dynamic = RenderScale::Get().dynamic();
     const std::string text = Settings::Get("RasterThreads");
-    int count = RasterThreads::ForWindow(width, height, cores);
-    if (!RasterThreads::Parse(text, width, height, cores, count))
+    int count = 0;
+    if (!RasterThreads::Parse(text, width, height, cores, dynamic, count)) {
         Log::Error(
             "setting \"RasterThreads\": expected \"auto\", \"driver\" or a whole number from 1 to 64, got "
             "\"{}\"",
             text);
+        RasterThreads::Parse("auto", width, height, cores, dynamic, count);
+    }
     RasterThreads::Apply(count);
 }
 

@@ -24,9 +24,9 @@ int ForWindow(int width, int height, unsigned cores) {
     return static_cast<int>(cores > 0 ? std::min<long>(count, cores) : count);
 }
 
-bool Parse(std::string_view text, int width, int height, unsigned cores, int& out) {
+bool Parse(std::string_view text, int width, int height, unsigned cores, bool dynamicResolution, int& out) {
     if (text == "auto") {
-        out = ForWindow(width, height, cores);
+        out = dynamicResolution ? ForWindow(width, height, cores) : 0;
         return true;
     }
     if (text == "driver") {

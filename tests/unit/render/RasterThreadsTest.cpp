@@ -53,9 +53,16 @@ TEST(RasterThreads, SettingTakesAutoDriverOrAWholeCount) {
                                            {"", false, -1},
                                            {"Auto", false, -1}}) {
         int out = -1;
-        EXPECT_EQ(RasterThreads::Parse(c.text, 1280, 720, 15, out), c.ok) << c.text;
+        EXPECT_EQ(RasterThreads::Parse(c.text, 1280, 720, 15, true, out), c.ok) << c.text;
         EXPECT_EQ(out, c.count) << c.text;
     }
+    // Without dynamic resolution nothing makes up for fewer threads: "auto" leaves the driver's count, a
+    // number still fixes it.
+    int out = -1;
+    EXPECT_TRUE(RasterThreads::Parse("auto", 1280, 720, 15, false, out));
+    EXPECT_EQ(out, 0);
+    EXPECT_TRUE(RasterThreads::Parse("4", 1280, 720, 15, false, out));
+    EXPECT_EQ(out, 4);
 }
 
 #ifdef __linux__
