@@ -30,6 +30,8 @@ public:
     // How much of the scene's reflection probe it mirrors (0 matt … 1 a mirror), more at grazing angles. With
     // a texture, the picture's alpha scales it texel by texel: 1 for glass, 0 for the wall around it.
     float reflectivity = 0;
+    // Drawn with a shader that looks the probe up: only these pay for it.
+    bool mirrors() const { return reflectivity > 0; }
 };
 
 }  // namespace sq

@@ -24,7 +24,7 @@ struct State {
 };
 State StateOf(const Material* m) {
     if (!m) return {nullptr, false};
-    return {m->texture ? m : nullptr, m->reflectivity > 0};
+    return {m->texture ? m : nullptr, m->mirrors()};
 }
 }  // namespace
 

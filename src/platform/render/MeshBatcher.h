@@ -37,7 +37,7 @@ public:
     size_t size() const { return items_.size(); }
 
     // Draws everything added; `useMaterial` is called before each run of another picture (textured
-    // materials) or of mirroring against not mirroring (`reflectivity` above 0), and returns the program it
+    // materials) or of mirroring against not mirroring (`Material::mirrors`), and returns the program it
     // left in use; the colour, glow and mirroring of each object go
     // in the shader's `uColors` and `uEmissions`. Returns the calls made.
     int Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial);

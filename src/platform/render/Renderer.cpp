@@ -356,7 +356,7 @@ void Renderer::DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worl
         ProbeCube::Unbind(2);
     ShaderProgram* inUse = nullptr;
     stats_.drawCalls += batcher_->Draw([&](const Material* m) -> ShaderProgram& {
-        ShaderProgram& s = *meshShaders_[(m->texture ? 1 : 0) + (reflections && m->reflectivity > 0 ? 2 : 0)];
+        ShaderProgram& s = *meshShaders_[(m->texture ? 1 : 0) + (reflections && m->mirrors() ? 2 : 0)];
         if (inUse != &s) s.Use(), inUse = &s;
         if (m->texture) {
             s.Set("uUvScale", m->textureScale);
