@@ -70,7 +70,6 @@ void ContactTracker::EndStep() {
 
     // Both lists are sorted by key: walk them together.
     size_t i = 0, j = 0, curCount = cur_.size();
-    bool keptAsleep = false;
     while (i < prev_.size() || j < curCount) {
         if (j < curCount && (i == prev_.size() || cur_[j] < prev_[i])) {
             const Pair& p = cur_[j++];
@@ -88,7 +87,6 @@ void ContactTracker::EndStep() {
                 // Bullet stops refreshing a pair whose sides both sleep; it still touches.
                 cur_.push_back(p);
                 cur_.back().manifold = nullptr;
-                keptAsleep = true;
             }
         } else {
             const Pair& p = cur_[j++];
@@ -96,7 +94,8 @@ void ContactTracker::EndStep() {
             if (p.trigger) events_.push_back({Kind::Stay, p.a, p.b, -1});
         }
     }
-    if (keptAsleep) std::sort(cur_.begin(), cur_.end());  // the kept pairs went on the end
+    // The kept pairs went on the end, in order of their own: two sorted runs of distinct keys.
+    std::inplace_merge(cur_.begin(), cur_.begin() + static_cast<std::ptrdiff_t>(curCount), cur_.end());
     for (Pair& p : cur_) p.manifold = nullptr;
     prev_.swap(cur_);
     cur_.clear();
