@@ -40,8 +40,15 @@ bool RenderTarget::Ensure(int width, int height) {
 void RenderTarget::BlitToWindow(int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      WholeMultiple(width_, height_, width, height) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool RenderTarget::WholeMultiple(int viewWidth, int viewHeight, int width, int height) {
+    if (viewWidth <= 0 || viewHeight <= 0 || width < viewWidth || height < viewHeight) return false;
+    const int times = width / viewWidth;
+    return width == times * viewWidth && height == times * viewHeight;
 }
 
 }  // namespace sq

@@ -4,7 +4,8 @@
 namespace sq {
 
 // An off-screen colour and depth buffer the 3D view is drawn into when it is drawn smaller than the window,
-// then stretched onto the window with filtering.
+// then stretched onto the window: copied pixel for pixel where it fits a whole number of times, filtered
+// otherwise.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -17,6 +18,10 @@ public:
     uint32_t framebuffer() const { return framebuffer_; }
     // Stretches the colour onto the window's framebuffer of `width` × `height` pixels.
     void BlitToWindow(int width, int height) const;
+    // True when a window of `width` × `height` is the view's size times one whole number in both directions:
+    // each view pixel then covers a square of window pixels and is copied into it unfiltered, as sharp as
+    // drawn and at a quarter of the texel reads a filtered stretch makes on a software rasteriser.
+    static bool WholeMultiple(int viewWidth, int viewHeight, int width, int height);
 
 private:
     void Release();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/render/RenderScale.h"
+#include "platform/render/RenderTarget.h"
 #include "support/TempDir.h"
 
 namespace sq {
@@ -91,6 +92,27 @@ TEST(DynamicResolution, OffKeepsThePlayersChoiceWhateverTheFrames) {
     EXPECT_FLOAT_EQ(rs.current(), RenderScale::kLowest);
     rs.SetChoice(3.f);
     EXPECT_FLOAT_EQ(rs.current(), 1.f);
+}
+
+// A view stretched by a whole number in both directions is copied pixel for pixel; any other stretch filters.
+TEST(ViewStretch, CopiesOnlyWhenTheWindowIsTheViewTimesOneWholeNumber) {
+    struct Case {
+        int viewWidth, viewHeight, width, height;
+        bool copied;
+    };
+    for (const Case& c : std::vector<Case>{{640, 360, 1280, 720, true},
+                                           {960, 540, 1920, 1080, true},
+                                           {1200, 540, 2400, 1080, true},
+                                           {320, 180, 1280, 720, true},
+                                           {458, 206, 915, 412, false},  // an odd width has no half
+                                           {704, 396, 1280, 720, false},
+                                           {640, 361, 1280, 720, false},
+                                           {640, 240, 1280, 720, false},  // twice across, three times up
+                                           {1280, 720, 640, 360, false},
+                                           {0, 0, 1280, 720, false}}) {
+        EXPECT_EQ(RenderTarget::WholeMultiple(c.viewWidth, c.viewHeight, c.width, c.height), c.copied)
+            << c.viewWidth << "x" << c.viewHeight << " in " << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace
