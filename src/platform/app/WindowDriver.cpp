@@ -27,6 +27,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Rumble.h"
+#include "platform/render/RasterThreads.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
@@ -125,6 +126,12 @@ struct WindowDriver::Impl {
     SDL_GLContext context = nullptr;
     bool imguiUp = false;
     std::unique_ptr<Renderer> renderer;
+    // With a driver that draws on the CPU, a frame's picture is handed over at the start of the next frame's
+    // drawing rather than at its own end, so the next frame's game work runs while the driver's threads
+    // still draw this one, as it would beside a GPU; `framePending` is a picture drawn and not yet handed
+    // over.
+    bool drawAhead = false;
+    bool framePending = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     std::map<SDL_FingerID, int> fingers;  // SDL's finger ids → our small pointer ids
     int swapInterval = -2;
@@ -215,6 +222,7 @@ struct WindowDriver::Impl {
     void DrawFrame(Scene& scene);
     bool Step();
     int Finish();
+    void HandOver();  // the picture drawn ahead, if any
 #ifdef __EMSCRIPTEN__
     static void BrowserFrame(void* self);
 #endif
@@ -344,6 +352,7 @@ void WindowDriver::Impl::Handle(const SDL_Event& e) {
 }
 
 void WindowDriver::Impl::DrawFrame(Scene& scene) {
+    HandOver();
     Vec2 size = Drawable();
     renderer->Render(scene, size);
 
@@ -366,6 +375,10 @@ void WindowDriver::Impl::DrawFrame(Scene& scene) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (drawAhead) {
+        Renderer::Flush();  // the driver's threads start on it now, not when it is handed over
+        framePending = true;
+    }
 
     uint64_t frame = Time::frameCount();
     bool sequenceShot = shotEvery > 0 && frame % shotEvery == 0;
@@ -489,6 +502,11 @@ bool WindowDriver::Open() {
     std::string why;
     if (!d.renderer->Init(why)) return d.Fail("cannot draw: " + why);
     Log::Info("window {}x{}, OpenGL {}", w, h, Renderer::ContextDescription());
+#ifndef __EMSCRIPTEN__
+    // The browser hands each frame over when its callback returns.
+    d.drawAhead = RasterThreads::DrawsOnTheCpu(Renderer::ContextDescription());
+    if (d.drawAhead) Log::Info("the driver draws on the CPU: each frame is drawn while the next one plays");
+#endif
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -533,8 +551,9 @@ bool WindowDriver::Impl::Step() {
     engine->Frame(dt);
     elapsed += dt;
     ++framesRun;
-    SDL_GL_SwapWindow(window);
-    // The picture is handed over once the software rasteriser has drawn it, so this is the frame's work.
+    if (!drawAhead) SDL_GL_SwapWindow(window);
+    // A picture is handed over once a software rasteriser has drawn it, so this is the frame's work: with
+    // drawing ahead, this frame's and the wait for the last one's picture.
     const int target = Application::targetFrameRate();
     RenderScale::Get().Feed(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                                 static_cast<double>(SDL_GetPerformanceFrequency()),
@@ -545,7 +564,14 @@ bool WindowDriver::Impl::Step() {
     return true;
 }
 
+void WindowDriver::Impl::HandOver() {
+    if (!framePending) return;
+    framePending = false;
+    SDL_GL_SwapWindow(window);
+}
+
 int WindowDriver::Impl::Finish() {
+    HandOver();  // the last frame is shown too
     engine->SetRenderHook({});
     int code = Application::exitCode();
     if (shotFailed) code = 1;

@@ -1,6 +1,7 @@
 #include "platform/render/RasterThreads.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -58,6 +59,15 @@ void Apply(int count) {
 #else
     (void)count;  // the browser draws with its own
 #endif
+}
+
+bool DrawsOnTheCpu(std::string_view renderer) {
+    std::string lower(renderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::string_view name : {"llvmpipe", "softpipe", "swiftshader"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace sq::RasterThreads

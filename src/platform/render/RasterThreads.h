@@ -29,6 +29,11 @@ unsigned CoresAvailable();
 // given its own count.
 void Apply(int count);
 
+// Whether the driver named `renderer` (GL_RENDERER) draws on the CPU: Mesa's llvmpipe and softpipe, and
+// SwiftShader. Such a driver hands a picture over only once its threads have drawn all of it, so a frame
+// waits on the whole of its drawing unless the next frame's work is done meanwhile.
+bool DrawsOnTheCpu(std::string_view renderer);
+
 }  // namespace RasterThreads
 
 }  // namespace sq

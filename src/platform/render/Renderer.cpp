@@ -510,6 +510,10 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     stats_.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+void Renderer::Flush() {
+    glFlush();
+}
+
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
     std::vector<uint8_t> pixels(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4);
     if (!ready_ || pixels.empty()) return pixels;

@@ -52,6 +52,8 @@ public:
     void Render(Scene& scene, Vec2 viewport);
     // The framebuffer's pixels, RGBA, rows from the top.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
+    // Sets the driver drawing what was asked of it so far, without waiting for it.
+    static void Flush();
 
     void SetProfiling(bool on) { profiling_ = on; }
     const RenderStats& stats() const { return stats_; }

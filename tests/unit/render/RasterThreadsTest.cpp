@@ -98,5 +98,15 @@ TEST(RasterThreads, ACountGivenToTheProcessWins) {
         unsetenv("LP_NUM_THREADS");
 }
 
+TEST(RasterThreads, KnowsTheDriversThatDrawOnTheCpuByTheirNames) {
+    for (const char* name : {"3.3 (Core Profile) Mesa 22.3.6, llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe",
+                             "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)))"})
+        EXPECT_TRUE(RasterThreads::DrawsOnTheCpu(name)) << name;
+    for (const char* name :
+         {"4.6 (Core Profile) Mesa 23.1.0, AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7)", "Mali-G78",
+          "", "?"})
+        EXPECT_FALSE(RasterThreads::DrawsOnTheCpu(name)) << name;
+}
+
 }  // namespace
 }  // namespace sq
