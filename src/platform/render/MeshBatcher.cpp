@@ -82,6 +82,7 @@ int MeshBatcher::Draw(const std::function<ShaderProgram&(const Material*)>& useM
             }
             glDrawElements(GL_TRIANGLES, bound.indices * n, GL_UNSIGNED_INT, nullptr);
             ++calls;
+            if (flushEvery_ > 0 && calls % flushEvery_ == 0) glFlush();
         }
     }
     glBindVertexArray(0);

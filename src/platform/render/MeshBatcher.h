@@ -41,6 +41,9 @@ public:
     // left in use; the colour, glow and mirroring of each object go
     // in the shader's `uColors` and `uEmissions`. Returns the calls made.
     int Draw(const std::function<ShaderProgram&(const Material*)>& useMaterial);
+    // Sets the driver drawing after every `calls` calls (0: never) instead of once at the pass's end, so a
+    // driver that draws on the CPU starts its threads on the first objects while the rest are still sent.
+    void SetFlushEvery(int calls) { flushEvery_ = calls; }
 
 private:
     struct Run {
@@ -51,6 +54,7 @@ private:
     std::vector<Mat4> matrices_;
     std::vector<Vec4> colours_;
     std::vector<Vec4> emissions_;  // the glow, and in w how much of the reflection probe it mirrors
+    int flushEvery_ = 0;
 };
 
 }  // namespace sq

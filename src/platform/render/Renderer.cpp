@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/ProbeCube.h"
+#include "platform/render/RasterThreads.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSettings.h"
@@ -28,6 +29,8 @@
 namespace sq {
 
 namespace {
+
+constexpr int kCallsBetweenFlushes = 20;
 
 // The sun and the sky light a pixel as they light its corners: the city's faces are flat, so that is the
 // same, and on the fighters' rounded parts the difference does not show; only the shadow, the fog and the
@@ -223,6 +226,13 @@ bool Renderer::Init(std::string& error) {
     for (auto& shader : meshShaders_) shader = std::make_unique<ShaderProgram>();
     depthShader_ = std::make_unique<ShaderProgram>();
     batcher_ = std::make_unique<MeshBatcher>();
+#ifndef __EMSCRIPTEN__
+    // A driver drawing on the CPU bins a whole pass before its threads start on it, so they sat idle while
+    // the main thread sent the city; twenty calls at a time keeps them busier (on 2 cores at 1280x720, level
+    // 40: about 5 % more frames) for a little more CPU spent waking them. The browser's driver batches as it
+    // likes.
+    if (RasterThreads::DrawsOnTheCpu(ContextDescription())) batcher_->SetFlushEvery(kCallsBetweenFlushes);
+#endif
     shadowMap_ = std::make_unique<ShadowMap>();
     staticShadow_ = std::make_unique<ShadowMap>();
     target_ = std::make_unique<RenderTarget>();
