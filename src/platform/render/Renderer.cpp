@@ -30,8 +30,6 @@ namespace sq {
 
 namespace {
 
-constexpr int kCallsBetweenFlushes = 20;
-
 // The sun and the sky light a pixel as they light its corners: the city's faces are flat, so that is the
 // same, and on the fighters' rounded parts the difference does not show; only the shadow, the fog and the
 // probe's reflection are worked out for every pixel, which is what a software rasteriser pays for.
@@ -231,6 +229,7 @@ bool Renderer::Init(std::string& error) {
     // the main thread sent the city; twenty calls at a time keeps them busier (on 2 cores at 1280x720, level
     // 40: about 5 % more frames) for a little more CPU spent waking them. The browser's driver batches as it
     // likes.
+    constexpr int kCallsBetweenFlushes = 20;
     if (RasterThreads::DrawsOnTheCpu(ContextDescription())) batcher_->SetFlushEvery(kCallsBetweenFlushes);
 #endif
     shadowMap_ = std::make_unique<ShadowMap>();
