@@ -27,7 +27,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Rumble.h"
-#include "platform/render/RasterThreads.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Clipboard.h"
@@ -502,11 +501,8 @@ bool WindowDriver::Open() {
     std::string why;
     if (!d.renderer->Init(why)) return d.Fail("cannot draw: " + why);
     Log::Info("window {}x{}, OpenGL {}", w, h, Renderer::ContextDescription());
-#ifndef __EMSCRIPTEN__
-    // The browser hands each frame over when its callback returns.
-    d.drawAhead = RasterThreads::DrawsOnTheCpu(Renderer::ContextDescription());
+    d.drawAhead = d.renderer->drawsOnTheCpu();
     if (d.drawAhead) Log::Info("the driver draws on the CPU: each frame is drawn while the next one plays");
-#endif
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();

@@ -230,7 +230,8 @@ bool Renderer::Init(std::string& error) {
     // 40: about 5 % more frames) for a little more CPU spent waking them. The browser's driver batches as it
     // likes.
     constexpr int kCallsBetweenFlushes = 20;
-    if (RasterThreads::DrawsOnTheCpu(ContextDescription())) batcher_->SetFlushEvery(kCallsBetweenFlushes);
+    drawsOnTheCpu_ = RasterThreads::DrawsOnTheCpu(ContextDescription());
+    if (drawsOnTheCpu_) batcher_->SetFlushEvery(kCallsBetweenFlushes);
 #endif
     shadowMap_ = std::make_unique<ShadowMap>();
     staticShadow_ = std::make_unique<ShadowMap>();

@@ -45,6 +45,9 @@ public:
     // Needs a current context of GL 3.3 or later (or GLES 3); false with a one-line reason in `error`.
     bool Init(std::string& error);
     bool ready() const { return ready_; }
+    // Whether the context's driver draws on the CPU and hands a picture over only once all of it is drawn
+    // (see RasterThreads::DrawsOnTheCpu); never in the browser, which hands each frame over itself.
+    bool drawsOnTheCpu() const { return drawsOnTheCpu_; }
     // "4.5 (Core Profile) Mesa ..., llvmpipe ..." for the log.
     static std::string ContextDescription();
 
@@ -72,6 +75,7 @@ private:
     void DrawOpaque(Scene& scene, const OpaquePass& pass, const Mat4& worldToClip, Vec3 eyePos,
                     float tanHalfFov, bool reflections, float smallest);
     bool ready_ = false;
+    bool drawsOnTheCpu_ = false;
     bool profiling_ = false;
     RenderStats stats_;
     std::unique_ptr<ShaderProgram> meshShaders_[4];  // flat colour, textured, and each mirroring the probe
