@@ -485,13 +485,15 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     const Vec4 area = std::isfinite(shown.x + shown.y + shown.z + shown.w)
                           ? glm::clamp(shown, Vec4(0), Vec4(1))
                           : Vec4(0, 0, 1, 1);
-    if (area != Vec4(0, 0, 1, 1)) {
-        const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+    const bool partial = area != Vec4(0, 0, 1, 1);
+    auto scissorTo = [&area](int w, int h) {
+        const Vec2 size(static_cast<float>(w), static_cast<float>(h));
         const glm::ivec2 lo(glm::floor(Vec2(area.x, area.y) * size)),
             hi(glm::ceil(Vec2(area.z, area.w) * size));
         glEnable(GL_SCISSOR_TEST);
         glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
-    }
+    };
+    if (partial) scissorTo(width, height);
 
     Vec3 clear = camera->clearFlags == CameraClear::Sky ? sky.horizonColor : Vec3(camera->backgroundColor);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -513,8 +515,12 @@ void Renderer::Render(Scene& scene, Vec2 viewport) {
     // 4. Particles.
     if (!world.particleSystems().empty())
         stats_.particles = particles_->Draw(world.particleSystems(), worldToClip, eye.right(), eye.up());
+    if (viewFramebuffer_) {
+        // The stretch fills only that part of the window too: the interface's panels cover the rest.
+        if (partial) scissorTo(windowWidth, windowHeight);
+        target_->BlitToWindow(windowWidth, windowHeight);
+    }
     glDisable(GL_SCISSOR_TEST);
-    if (viewFramebuffer_) target_->BlitToWindow(windowWidth, windowHeight);
     glViewport(0, 0, windowWidth, windowHeight);
     stats_.particlesMs = timer.Lap();
     stats_.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
