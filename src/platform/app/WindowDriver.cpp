@@ -125,11 +125,10 @@ struct WindowDriver::Impl {
     SDL_GLContext context = nullptr;
     bool imguiUp = false;
     std::unique_ptr<Renderer> renderer;
-    // With a driver that draws on the CPU, a frame's picture is handed over at the start of the next frame's
-    // drawing rather than at its own end, so the next frame's game work runs while the driver's threads
-    // still draw this one, as it would beside a GPU; `framePending` is a picture drawn and not yet handed
-    // over.
-    bool drawAhead = false;
+    // With a driver that draws on the CPU (the renderer's drawsOnTheCpu), a frame's picture is handed over at
+    // the start of the next frame's drawing rather than at its own end, so the next frame's game work runs
+    // while the driver's threads still draw this one, as it would beside a GPU; `framePending` is a picture
+    // drawn and not yet handed over.
     bool framePending = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     std::map<SDL_FingerID, int> fingers;  // SDL's finger ids → our small pointer ids
@@ -374,7 +373,7 @@ void WindowDriver::Impl::DrawFrame(Scene& scene) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    if (drawAhead) {
+    if (renderer->drawsOnTheCpu()) {
         Renderer::Flush();  // the driver's threads start on it now, not when it is handed over
         framePending = true;
     }
@@ -501,8 +500,8 @@ bool WindowDriver::Open() {
     std::string why;
     if (!d.renderer->Init(why)) return d.Fail("cannot draw: " + why);
     Log::Info("window {}x{}, OpenGL {}", w, h, Renderer::ContextDescription());
-    d.drawAhead = d.renderer->drawsOnTheCpu();
-    if (d.drawAhead) Log::Info("the driver draws on the CPU: each frame is drawn while the next one plays");
+    if (d.renderer->drawsOnTheCpu())
+        Log::Info("the driver draws on the CPU: each frame is drawn while the next one plays");
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -547,7 +546,7 @@ bool WindowDriver::Impl::Step() {
     engine->Frame(dt);
     elapsed += dt;
     ++framesRun;
-    if (!drawAhead) SDL_GL_SwapWindow(window);
+    if (!renderer->drawsOnTheCpu()) SDL_GL_SwapWindow(window);
     // A picture is handed over once a software rasteriser has drawn it, so this is the frame's work: with
     // drawing ahead, this frame's and the wait for the last one's picture.
     const int target = Application::targetFrameRate();
